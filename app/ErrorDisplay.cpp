@@ -1,0 +1,28 @@
+#include "ErrorDisplay.h"
+
+#include <exception>
+#include <new>
+
+namespace app {
+
+std::string withFinalPeriod(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
+bool runHandler(platform::Dialogs& dialogs, const std::function<void()>& handler) {
+    std::string message;
+    try {
+        handler();
+        return true;
+    } catch (const std::bad_alloc&) {
+        message = "Out of memory";
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    dialogs.showError(withFinalPeriod(message));
+    return false;
+}
+
+} // namespace app

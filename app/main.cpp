@@ -1,0 +1,21 @@
+// Tarnel: start-up. The window is built (and the session read) before it shows.
+
+#include "ErrorDisplay.h"
+#include "Unit1.h"
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnel"));
+    platform::QtDialogs startupDialogs(nullptr, "Tarnel");
+    app::runHandler(startupDialogs, [] {
+        TForm1 form;
+        Form1 = &form;
+        form.show();
+        QApplication::exec();
+        Form1 = nullptr;
+    });
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Case-insensitive linguistic comparison under the user's locale: an ICU
+// collator at secondary strength ('Casa' = 'casa', 'arbol' != 'árbol').
+// Two lines are equal exactly when their sort keys are equal, so look-ups can
+// hash keys and sorts can compare them as bytes.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class Collator;
+U_NAMESPACE_END
+
+namespace platform {
+
+class Collator {
+public:
+    // The ICU locale id for LC_ALL, else LC_COLLATE, else LANG; "" (root order)
+    // for C, POSIX or nothing set.
+    static std::string localeFromEnvironment();
+
+    // A collator for an ICU locale id; "" gives the root order.
+    explicit Collator(const std::string& icuLocale);
+    ~Collator();
+    Collator(const Collator& other);
+    Collator& operator=(const Collator&) = delete;
+
+    // Appends the sort key of a line (bytes as the text codec reads them).
+    void appendSortKey(std::string_view line, std::string& out) const;
+    std::string sortKey(std::string_view line) const;
+    bool equal(std::string_view a, std::string_view b) const;
+
+private:
+    std::unique_ptr<icu::Collator> icu_;
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// The real dialogs: Qt's file dialogs and message boxes, the desktop's browser.
+
+#include "Dialogs.h"
+
+class QWidget;
+
+namespace platform {
+
+class QtDialogs : public Dialogs {
+public:
+    // parent: the window the boxes are modal to; title: the application title.
+    QtDialogs(QWidget* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
+
+    std::optional<std::string> chooseFile(FileDialogKind kind, const std::string& proposedPath) override;
+    bool confirm(const std::string& message) override;
+    void showMessage(const std::string& text) override;
+    void showError(const std::string& text) override;
+    void openUrl(const std::string& url) override;
+
+private:
+    QWidget* parent_;
+    std::string title_;
+};
+
+} // namespace platform

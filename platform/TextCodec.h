@@ -1,0 +1,22 @@
+#pragma once
+// Lossless conversion between the bytes the logic keeps and the UTF-16 text of
+// Qt widgets and ICU. Valid UTF-8 decodes as usual; every byte of an invalid
+// sequence becomes the lone surrogate U+DC80+byte and encodes back to that byte,
+// so any file survives a trip through a text widget unchanged.
+
+#include <QString>
+#include <QStringView>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Appends the UTF-16 form of bytes to out.
+void decodeBytes(std::string_view bytes, std::u16string& out);
+// Appends the byte form of UTF-16 text to out (the inverse of decodeBytes).
+void encodeUtf16(std::u16string_view text, std::string& out);
+
+QString toQString(std::string_view bytes);
+std::string fromQString(QStringView text);
+
+} // namespace platform
