@@ -1,0 +1,151 @@
+// tarnel_bench: times one of our list tools on files, writes its result for
+// run.sh to check against the peers, and prints one line of figures.
+//
+//   tarnel_bench compare <action 0-3> <list1> <list2> <out>
+//   tarnel_bench sort <mode 0|1> <list> <out>
+//   tarnel_bench affix <prefix> <suffix> <list> <out>
+//   tarnel_bench window compare <action> <list1> <list2> <out>
+//   tarnel_bench window sort <mode> <list> <out>
+//   tarnel_bench window affix <prefix> <suffix> <list> <out>
+//   tarnel_bench check-order <mode 0|1> <ours> <peer>
+//
+// The collator follows the environment as in the program (run.sh sets
+// LC_ALL=es_ES.UTF-8). Exit 3: the tool is not in this build yet.
+
+#include "BenchSupport.h"
+#include "CheckOrder.h"
+#include "WindowBench.h"
+#include "lists/Compare.h"
+#include "platform/Collator.h"
+
+#ifdef TARNEL_BENCH_HAVE_SORT
+#include "lists/Sort.h"
+#endif
+#ifdef TARNEL_BENCH_HAVE_AFFIX
+#include "lists/Affix.h"
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int notBuilt = 3;
+
+int usage() {
+    std::fprintf(stderr, "usage: see the head of bench/Bench.cpp\n");
+    return 2;
+}
+
+int compare(int action, const std::string& path1, const std::string& path2,
+            const std::string& out) {
+    bench::Stopwatch watch;
+    const platform::Collator collator(platform::Collator::localeFromEnvironment());
+    const double setup = watch.lap();
+    const lists::LineList list1 = bench::readList(path1);
+    const lists::LineList list2 = bench::readList(path2);
+    const double read = watch.lap();
+    const auto result = lists::compareLists(action, list1, list2, collator);
+    const double compute = watch.lap();
+    if (!result) {
+        std::fprintf(stderr, "no such action: %d\n", action);
+        return 2;
+    }
+    bench::writeResult(out, *result);
+    const double write = watch.lap();
+    const auto in = static_cast<long long>(list1.Count()) + list2.Count();
+    bench::Figures("compare")
+        .add("action", static_cast<long long>(action))
+        .add("lines_in", in)
+        .add("lines_out", static_cast<long long>(result->Count()))
+        .add("collator_s", setup)
+        .add("read_s", read)
+        .add("compute_s", compute)
+        .add("write_s", write)
+        .add("compute_lines_per_s", static_cast<double>(in) / compute)
+        .print();
+    return 0;
+}
+
+int sort([[maybe_unused]] int mode, [[maybe_unused]] const std::string& path,
+         [[maybe_unused]] const std::string& out) {
+#ifdef TARNEL_BENCH_HAVE_SORT
+    bench::Stopwatch watch;
+    const platform::Collator collator(platform::Collator::localeFromEnvironment());
+    const double setup = watch.lap();
+    const lists::LineList input = bench::readList(path);
+    const double read = watch.lap();
+    const lists::LineList result = lists::sortLines(mode, input, collator);
+    const double compute = watch.lap();
+    bench::writeResult(out, result);
+    const double write = watch.lap();
+    bench::Figures("sort")
+        .add("mode", static_cast<long long>(mode))
+        .add("lines_in", static_cast<long long>(input.Count()))
+        .add("lines_out", static_cast<long long>(result.Count()))
+        .add("collator_s", setup)
+        .add("read_s", read)
+        .add("compute_s", compute)
+        .add("write_s", write)
+        .add("compute_lines_per_s", input.Count() / compute)
+        .print();
+    return 0;
+#else
+    std::fprintf(stderr, "sort: lists/Sort.h is not in this build\n");
+    return notBuilt;
+#endif
+}
+
+int affix([[maybe_unused]] const std::string& prefix, [[maybe_unused]] const std::string& suffix,
+          [[maybe_unused]] const std::string& path, [[maybe_unused]] const std::string& out) {
+#ifdef TARNEL_BENCH_HAVE_AFFIX
+    bench::Stopwatch watch;
+    const lists::LineList input = bench::readList(path);
+    const double read = watch.lap();
+    const lists::LineList result = lists::addAffixes(prefix, suffix, input);
+    const double compute = watch.lap();
+    bench::writeResult(out, result);
+    const double write = watch.lap();
+    bench::Figures("affix")
+        .add("lines_in", static_cast<long long>(input.Count()))
+        .add("lines_out", static_cast<long long>(result.Count()))
+        .add("read_s", read)
+        .add("compute_s", compute)
+        .add("write_s", write)
+        .add("compute_lines_per_s", input.Count() / compute)
+        .print();
+    return 0;
+#else
+    std::fprintf(stderr, "affix: lists/Affix.h is not in this build\n");
+    return notBuilt;
+#endif
+}
+
+int run(const std::vector<std::string>& a) {
+    const size_t n = a.size();
+    if (n == 5 && a[0] == "compare")
+        return compare(std::atoi(a[1].c_str()), a[2], a[3], a[4]);
+    if (n == 4 && a[0] == "sort")
+        return sort(std::atoi(a[1].c_str()), a[2], a[3]);
+    if (n == 5 && a[0] == "affix")
+        return affix(a[1], a[2], a[3], a[4]);
+    if (n == 4 && a[0] == "check-order")
+        return bench::checkOrder(std::atoi(a[1].c_str()), a[2], a[3]);
+    if (n >= 2 && a[0] == "window")
+        return bench::windowBench(std::vector<std::string>(a.begin() + 1, a.end()));
+    return usage();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarnel_bench: %s\n", e.what());
+        return 1;
+    }
+}

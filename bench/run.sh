@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# Runs our list tools beside the tools a user would otherwise pick, on the same
+# generated lists, interleaved (ours, peer, ours, peer ... for every round), checks
+# that every peer gives our lines, and prints wall time, CPU time and peak memory
+# side by side with the ratios.
+#
+#   bench/run.sh [compare] [sort] [affix] [window]     (all four when none is given)
+#
+# Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
+# PYTHON (python3). The machine's speed drifts: read the ratios, which come from
+# runs made side by side, rather than the seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+ROUNDS=${ROUNDS:-3}
+LINES=${LINES:-1000000}
+BUILD=${BUILD:-build}
+OUT=${OUT:-$BUILD/bench-out}
+PYTHON=${PYTHON:-$([ -x /usr/bin/python3 ] && echo /usr/bin/python3 || echo python3)}
+DATA=bench/data
+PREFIX='<li>'
+SUFFIX='</li>'
+
+sections=("$@")
+[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window)
+wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
+
+# The peers and the Spanish locale they run under; only benchmarks need them.
+install_peers() {
+    local packages=(python3 gawk mawk sed coreutils util-linux time locales)
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        "${sudo[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+    if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
+        echo "Generating the locale es_ES.UTF-8"
+        "${sudo[@]}" localedef -i es_ES -f UTF-8 es_ES.UTF-8
+    fi
+}
+
+install_peers
+[ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD" -j2 --target tarnel_bench bench_generate >/dev/null
+BENCH=$BUILD/bench/tarnel_bench
+
+# The data, made again only when the generator or the size changed.
+stamp="lines=$LINES generator=$(cksum <"$BUILD/bench/bench_generate" | cut -d' ' -f1)"
+if [ ! -f "$DATA/list2.txt" ] || [ "$(cat "$DATA/stamp" 2>/dev/null)" != "$stamp" ]; then
+    echo "Generating $LINES lines per list in $DATA"
+    "$BUILD/bench/bench_generate" "$DATA" "$LINES"
+    echo "$stamp" >"$DATA/stamp"
+fi
+L1=$DATA/list1.txt
+L2=$DATA/list2.txt
+
+export LC_ALL=es_ES.UTF-8
+mkdir -p "$OUT"
+RESULTS=$OUT/results.tsv
+FIGURES=$OUT/figures.log
+CHECKS=$OUT/checks.log
+: >"$RESULTS"
+: >"$FIGURES"
+: >"$CHECKS"
+
+echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg); $(wc -l <"$L1") + $(wc -l <"$L2") lines," \
+    "$(du -h "$L1" | cut -f1) + $(du -h "$L2" | cut -f1); $ROUNDS rounds"
+echo "Peers: $($PYTHON --version 2>&1) ($(command -v "$PYTHON")), $(gawk --version | head -1 | cut -d, -f1)," \
+    "mawk $(mawk -W version 2>&1 | head -1 | cut -d' ' -f2), $(sort --version | head -1), $(sed --version | head -1)"
+
+# measure <task> <variant> <who> <round> <command...>: one timed run, its line
+# in results.tsv: task variant who round wall_s cpu_s peak_kb.
+measure() {
+    local task=$1 variant=$2 who=$3 round=$4
+    shift 4
+    local timing=$OUT/time.txt rc=0
+    /usr/bin/time -f '%e %U %S %M' -o "$timing" "$@" >>"$FIGURES" 2>"$OUT/stderr.txt" || rc=$?
+    if [ "$rc" -eq 3 ] && [ "$who" = ours ]; then # our tool is not in this build yet
+        echo "  $task $variant: skipped, $(tail -1 "$OUT/stderr.txt")"
+        return 3
+    elif [ "$rc" -ne 0 ]; then
+        echo "FAILED ($rc): $task $variant $who: $(tail -3 "$OUT/stderr.txt")" >&2
+        exit 1
+    fi
+    read -r wall user sys peak < <(tail -1 "$timing")
+    local cpu
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$task" "$variant" "$who" "$round" "$wall" "$cpu" "$peak" >>"$RESULTS"
+    printf '  %-8s %-10s %-16s wall %6ss  cpu %6ss  peak %7s KB\n' "$task" "$variant" "$who" "$wall" "$cpu" "$peak"
+}
+
+# same <label> <ours> <other>: the other's lines must be ours, byte for byte.
+same() {
+    if cmp -s "$2" "$3"; then
+        echo "same  $1 |" >>"$CHECKS"
+    else
+        echo "DIFF  $1 | round $round: $(diff "$2" "$3" | grep -c '^[<>]' || true) lines differ (< ours, > other)" >>"$CHECKS"
+        diff "$2" "$3" | head -10 >>"$CHECKS" || true
+    fi
+}
+
+# order <label> <mode> <ours> <peer>: sorted outputs, compared on collation keys.
+order() {
+    local figures rc=0
+    figures=$("$BENCH" check-order "$2" "$3" "$4") || rc=$?
+    if [ "$rc" -eq 0 ]; then
+        echo "same  $1 | round $round: $figures" >>"$CHECKS"
+    else
+        echo "DIFF  $1 | round $round: $figures" >>"$CHECKS"
+    fi
+}
+
+have_sort=yes
+have_affix=yes
+have_window_sort=yes
+have_window_affix=yes
+
+for round in $(seq 1 "$ROUNDS"); do
+    echo "Round $round"
+    if wants compare; then
+        for action in 0 1 2 3; do
+            o=$OUT/compare$action
+            measure compare "action$action" ours "$round" "$BENCH" compare "$action" "$L1" "$L2" "$o-ours.txt"
+            measure compare "action$action" python-casefold "$round" \
+                "$PYTHON" bench/peers/compare.py "$action" "$L1" "$L2" "$o-python.txt"
+            # What a gawk user writes: a hash of the other list's lowercased lines.
+            only='NR == FNR { seen[tolower($0)]; next } !(tolower($0) in seen)'
+            both='NR == FNR { seen[tolower($0)]; next } tolower($0) in seen'
+            case $action in
+            0) measure compare action0 gawk-tolower "$round" sh -c 'gawk "$1" "$3" "$2" >"$4"' _ "$only" "$L1" "$L2" "$o-gawk.txt" ;;
+            1) measure compare action1 gawk-tolower "$round" sh -c 'gawk "$1" "$2" "$3" >"$4"' _ "$only" "$L1" "$L2" "$o-gawk.txt" ;;
+            2) measure compare action2 gawk-tolower "$round" sh -c 'gawk "$1" "$3" "$2" >"$4"' _ "$both" "$L1" "$L2" "$o-gawk.txt" ;;
+            3) measure compare action3 gawk-tolower "$round" \
+                sh -c '{ gawk "$1" "$3" "$2"; gawk "$1" "$2" "$3"; } >"$4"' _ "$only" "$L1" "$L2" "$o-gawk.txt" ;;
+            esac
+            same "compare action$action python-casefold" "$o-ours.txt" "$o-python.txt"
+            same "compare action$action gawk-tolower" "$o-ours.txt" "$o-gawk.txt"
+        done
+    fi
+    if wants sort && [ $have_sort = yes ]; then
+        o=$OUT/sort
+        for mode in 0 1; do
+            if ! measure sort "mode$mode" ours "$round" "$BENCH" sort "$mode" "$L1" "$o$mode-ours.txt"; then
+                have_sort=no
+                break
+            fi
+            if [ "$mode" -eq 0 ]; then
+                measure sort mode0 gnu-sort "$round" sh -c 'sort "$1" >"$2"' _ "$L1" "$o$mode-peer.txt"
+            else
+                measure sort mode1 rev-sort-rev "$round" sh -c 'rev "$1" | sort | rev >"$2"' _ "$L1" "$o$mode-peer.txt"
+            fi
+            order "sort mode$mode" "$mode" "$o$mode-ours.txt" "$o$mode-peer.txt"
+        done
+    fi
+    if wants affix && [ $have_affix = yes ]; then
+        o=$OUT/affix
+        if measure affix pre+suf ours "$round" "$BENCH" affix "$PREFIX" "$SUFFIX" "$L1" "$o-ours.txt"; then
+            measure affix pre+suf sed "$round" \
+                sh -c 'sed "s|^|$1|; s|\$|$2|" "$3" >"$4"' _ "$PREFIX" "$SUFFIX" "$L1" "$o-sed.txt"
+            measure affix pre+suf mawk "$round" \
+                sh -c 'mawk -v p="$1" -v s="$2" "{ print p \$0 s }" "$3" >"$4"' _ "$PREFIX" "$SUFFIX" "$L1" "$o-mawk.txt"
+            same "affix sed" "$o-ours.txt" "$o-sed.txt"
+            same "affix mawk" "$o-ours.txt" "$o-mawk.txt"
+        else
+            have_affix=no
+        fi
+    fi
+    if wants window; then
+        o=$OUT/window
+        measure window compare0 ours "$round" "$BENCH" window compare 0 "$L1" "$L2" "$o-compare0.txt"
+        if [ -f "$OUT/compare0-ours.txt" ]; then
+            same "window compare0 (against the tool alone)" "$OUT/compare0-ours.txt" "$o-compare0.txt"
+        fi
+        if [ $have_window_sort = yes ]; then
+            for mode in 0 1; do
+                if ! measure window "sort$mode" ours "$round" "$BENCH" window sort "$mode" "$L1" "$o-sort$mode.txt"; then
+                    have_window_sort=no
+                    break
+                fi
+                [ ! -f "$OUT/sort$mode-ours.txt" ] ||
+                    same "window sort$mode (against the tool alone)" "$OUT/sort$mode-ours.txt" "$o-sort$mode.txt"
+            done
+        fi
+        if [ $have_window_affix = yes ]; then
+            if measure window affix ours "$round" "$BENCH" window affix "$PREFIX" "$SUFFIX" "$L1" "$o-affix.txt"; then
+                [ ! -f "$OUT/affix-ours.txt" ] ||
+                    same "window affix (against the tool alone)" "$OUT/affix-ours.txt" "$o-affix.txt"
+            else
+                have_window_affix=no
+            fi
+        fi
+    fi
+done
+
+echo
+"$PYTHON" bench/summary.py "$RESULTS" "$FIGURES"
+echo
+echo "Checks (all in $CHECKS):"
+sed -n 's/^\(same\|DIFF\)  \([^|]*\) |.*/\1  \2/p' "$CHECKS" | sort -k2 | uniq -c | sed 's/^/  /'
+if grep -q '^DIFF' "$CHECKS"; then
+    echo "Some peers gave other lines; see $CHECKS."
+fi
