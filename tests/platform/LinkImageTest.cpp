@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         Gesture{"releaseWithoutPress",
                 [](QWidget& w) { QTest::mouseRelease(&w, Qt::LeftButton, {}, inside); }, 0},
-        Gesture{"pressedOutsideAgainAfterATakenBackClick",
+        Gesture{"secondReleaseAfterATakenBackClick",
                 [](QWidget& w) {
                     QTest::mousePress(&w, Qt::LeftButton, {}, inside);
                     QTest::mouseRelease(&w, Qt::LeftButton, {}, outside);
