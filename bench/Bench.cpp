@@ -44,28 +44,28 @@ int compare(int action, const std::string& path1, const std::string& path2,
             const std::string& out) {
     bench::Stopwatch watch;
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
-    const double setup = watch.lap();
+    const bench::Lap setup = watch.lap();
     const lists::LineList list1 = bench::readList(path1);
     const lists::LineList list2 = bench::readList(path2);
-    const double read = watch.lap();
+    const bench::Lap read = watch.lap();
     const auto result = lists::compareLists(action, list1, list2, collator);
-    const double compute = watch.lap();
+    const bench::Lap compute = watch.lap();
     if (!result) {
         std::fprintf(stderr, "no such action: %d\n", action);
         return 2;
     }
     bench::writeResult(out, *result);
-    const double write = watch.lap();
+    const bench::Lap write = watch.lap();
     const auto in = static_cast<long long>(list1.Count()) + list2.Count();
     bench::Figures("compare")
         .add("action", static_cast<long long>(action))
         .add("lines_in", in)
         .add("lines_out", static_cast<long long>(result->Count()))
-        .add("collator_s", setup)
-        .add("read_s", read)
-        .add("compute_s", compute)
-        .add("write_s", write)
-        .add("compute_lines_per_s", static_cast<double>(in) / compute)
+        .add("collator", setup)
+        .add("read", read)
+        .add("compute", compute)
+        .add("write", write)
+        .add("compute_lines_per_s", static_cast<double>(in) / compute.wall)
         .print();
     return 0;
 }
@@ -75,22 +75,22 @@ int sort([[maybe_unused]] int mode, [[maybe_unused]] const std::string& path,
 #ifdef TARNEL_BENCH_HAVE_SORT
     bench::Stopwatch watch;
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
-    const double setup = watch.lap();
+    const bench::Lap setup = watch.lap();
     const lists::LineList input = bench::readList(path);
-    const double read = watch.lap();
+    const bench::Lap read = watch.lap();
     const lists::LineList result = lists::sortLines(mode, input, collator);
-    const double compute = watch.lap();
+    const bench::Lap compute = watch.lap();
     bench::writeResult(out, result);
-    const double write = watch.lap();
+    const bench::Lap write = watch.lap();
     bench::Figures("sort")
         .add("mode", static_cast<long long>(mode))
         .add("lines_in", static_cast<long long>(input.Count()))
         .add("lines_out", static_cast<long long>(result.Count()))
-        .add("collator_s", setup)
-        .add("read_s", read)
-        .add("compute_s", compute)
-        .add("write_s", write)
-        .add("compute_lines_per_s", input.Count() / compute)
+        .add("collator", setup)
+        .add("read", read)
+        .add("compute", compute)
+        .add("write", write)
+        .add("compute_lines_per_s", input.Count() / compute.wall)
         .print();
     return 0;
 #else
@@ -104,18 +104,18 @@ int affix([[maybe_unused]] const std::string& prefix, [[maybe_unused]] const std
 #ifdef TARNEL_BENCH_HAVE_AFFIX
     bench::Stopwatch watch;
     const lists::LineList input = bench::readList(path);
-    const double read = watch.lap();
+    const bench::Lap read = watch.lap();
     const lists::LineList result = lists::addAffixes(prefix, suffix, input);
-    const double compute = watch.lap();
+    const bench::Lap compute = watch.lap();
     bench::writeResult(out, result);
-    const double write = watch.lap();
+    const bench::Lap write = watch.lap();
     bench::Figures("affix")
         .add("lines_in", static_cast<long long>(input.Count()))
         .add("lines_out", static_cast<long long>(result.Count()))
-        .add("read_s", read)
-        .add("compute_s", compute)
-        .add("write_s", write)
-        .add("compute_lines_per_s", input.Count() / compute)
+        .add("read", read)
+        .add("compute", compute)
+        .add("write", write)
+        .add("compute_lines_per_s", input.Count() / compute.wall)
         .print();
     return 0;
 #else

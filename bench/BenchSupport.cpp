@@ -7,8 +7,15 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace bench {
+
+double Stopwatch::processCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 lists::LineList readList(const std::string& path) {
     return lists::readListFile(path);
@@ -35,6 +42,10 @@ Figures& Figures::add(const std::string& name, double value) {
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 4);
     return add(name, std::string(text, end.ptr));
+}
+
+Figures& Figures::add(const std::string& name, Lap lap) {
+    return add(name + "_s", lap.wall).add(name + "_cpu_s", lap.cpu);
 }
 
 Figures& Figures::add(const std::string& name, long long value) {

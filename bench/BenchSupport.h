@@ -11,19 +11,30 @@
 
 namespace bench {
 
+// Seconds of one part: wall time, and CPU time of the whole process (every
+// thread), which a busy machine disturbs less.
+struct Lap {
+    double wall = 0;
+    double cpu = 0;
+};
+
 class Stopwatch {
   public:
-    Stopwatch() : start_(std::chrono::steady_clock::now()) {}
-    // Seconds since the start or the last lap.
-    double lap() {
-        const auto now = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(now - start_).count();
-        start_ = now;
-        return s;
+    Stopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(processCpu()) {}
+    // The time since the start or the last lap.
+    Lap lap() {
+        const auto wall = std::chrono::steady_clock::now();
+        const double cpu = processCpu();
+        const Lap lap{std::chrono::duration<double>(wall - wall_).count(), cpu - cpu_};
+        wall_ = wall;
+        cpu_ = cpu;
+        return lap;
     }
 
   private:
-    std::chrono::steady_clock::time_point start_;
+    static double processCpu();
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_;
 };
 
 // A list file read by the program's own loader.
@@ -37,6 +48,8 @@ class Figures {
   public:
     explicit Figures(std::string title) : line_(std::move(title)) {}
     Figures& add(const std::string& name, double value);
+    // name_s and name_cpu_s.
+    Figures& add(const std::string& name, Lap lap);
     Figures& add(const std::string& name, long long value);
     Figures& add(const std::string& name, const std::string& value);
     // Adds the peak resident size of this process so far and prints the line.

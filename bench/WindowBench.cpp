@@ -72,17 +72,17 @@ int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures fi
         platform::writeLines(*memo, list);
         linesIn += list.Count();
     }
-    const double fillInputs = watch.lap();
+    const Lap fillInputs = watch.lap();
     settle();
-    const double fillInputsEvents = watch.lap();
+    const Lap fillInputsEvents = watch.lap();
     command.select();
 
     // The command as a user gives it.
     watch.lap();
     command.button->click();
-    const double click = watch.lap();
+    const Lap click = watch.lap();
     settle();
-    const double clickEvents = watch.lap();
+    const Lap clickEvents = watch.lap();
     if (!dialogs.errors.empty()) {
         std::fprintf(stderr, "the command showed: %s\n", dialogs.errors.front().c_str());
         return 1;
@@ -97,13 +97,13 @@ int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures fi
     std::vector<lists::LineList> read;
     for (auto& input : command.inputs)
         read.push_back(platform::readLines(*input.first));
-    const double readWidgets = watch.lap();
+    const Lap readWidgets = watch.lap();
     const lists::LineList result = command.compute(read);
-    const double compute = watch.lap();
+    const Lap compute = watch.lap();
     platform::writeLines(*command.result, result);
-    const double fillWidget = watch.lap();
+    const Lap fillWidget = watch.lap();
     settle();
-    const double fillEvents = watch.lap();
+    const Lap fillEvents = watch.lap();
     if (result.lines() != shown.lines()) {
         std::fprintf(stderr, "the parts gave other lines than the click\n");
         return 1;
@@ -111,15 +111,15 @@ int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures fi
 
     figures.add("lines_in", linesIn)
         .add("lines_out", static_cast<long long>(shown.Count()))
-        .add("fill_inputs_s", fillInputs)
-        .add("fill_inputs_events_s", fillInputsEvents)
-        .add("click_s", click)
-        .add("click_events_s", clickEvents)
-        .add("command_s", click + clickEvents)
-        .add("read_widgets_s", readWidgets)
-        .add("compute_s", compute)
-        .add("fill_widget_s", fillWidget)
-        .add("fill_events_s", fillEvents)
+        .add("fill_inputs", fillInputs)
+        .add("fill_inputs_events", fillInputsEvents)
+        .add("click", click)
+        .add("click_events", clickEvents)
+        .add("command", Lap{click.wall + clickEvents.wall, click.cpu + clickEvents.cpu})
+        .add("read_widgets", readWidgets)
+        .add("compute", compute)
+        .add("fill_widget", fillWidget)
+        .add("fill_events", fillEvents)
         .print();
     return 0;
 }
@@ -140,7 +140,7 @@ int windowBench(const std::vector<std::string>& a) {
     TForm1 form(&dialogs);
     form.show();
     settle();
-    const double startup = watch.lap();
+    const Lap startup = watch.lap();
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
     const size_t n = a.size();
 
@@ -158,7 +158,7 @@ int windowBench(const std::vector<std::string>& a) {
         return runCommand(form, dialogs, command,
                           Figures("window-compare")
                               .add("action", static_cast<long long>(action))
-                              .add("startup_s", startup),
+                              .add("startup", startup),
                           a[4]);
     }
     if (n == 4 && a[0] == "sort") {
@@ -180,7 +180,7 @@ int windowBench(const std::vector<std::string>& a) {
         return runCommand(form, dialogs, command,
                           Figures("window-sort")
                               .add("mode", static_cast<long long>(mode))
-                              .add("startup_s", startup),
+                              .add("startup", startup),
                           a[3]);
 #else
         std::fprintf(stderr, "window sort: lists/Sort.h is not in this build\n");
@@ -207,7 +207,7 @@ int windowBench(const std::vector<std::string>& a) {
                         [&](const std::vector<lists::LineList>& in) {
                             return lists::addAffixes(prefix, suffix, in[0]);
                         }};
-        return runCommand(form, dialogs, command, Figures("window-affix").add("startup_s", startup),
+        return runCommand(form, dialogs, command, Figures("window-affix").add("startup", startup),
                           a[4]);
 #else
         std::fprintf(stderr, "window affix: lists/Affix.h is not in this build\n");

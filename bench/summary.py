@@ -94,35 +94,46 @@ def main():
     inner = [(k, v) for k, v in figures.items() if k[0] != "window"]
     if inner:
         print()
-        print("Ours inside the process (medians, seconds): reading the files, the tool itself,")
-        print("writing the result.")
-        print("{:<8} {:<9} {:>7} {:>9} {:>7} {:>14} {:>10}".format(
+        print("Ours inside the process (medians, seconds; CPU time of all threads in brackets):")
+        print("reading the files, the tool itself, writing the result.")
+        print("{:<8} {:<9} {:>15} {:>15} {:>15} {:>12} {:>10}".format(
             "task", "variant", "read", "compute", "write", "lines/s", "lines out"))
         for (task, variant), runs_ in inner:
-            def m(name):
-                return median(float(r[name]) for r in runs_)
-            print("{:<8} {:<9} {:>7.3f} {:>9.3f} {:>7.3f} {:>14,.0f} {:>10}".format(
-                task, variant, m("read_s"), m("compute_s"), m("write_s"),
-                m("compute_lines_per_s"), runs_[0]["lines_out"]))
+            def part(name):
+                return "{:.3f} ({:.3f})".format(median(float(r[name + "_s"]) for r in runs_),
+                                                median(float(r[name + "_cpu_s"]) for r in runs_))
+            rate = median(float(r["compute_lines_per_s"]) for r in runs_)
+            print("{:<8} {:<9} {:>15} {:>15} {:>15} {:>12,.0f} {:>10}".format(
+                task, variant, part("read"), part("compute"), part("write"), rate,
+                runs_[0]["lines_out"]))
 
     windows = [(k, v) for k, v in figures.items() if k[0] == "window"]
     if windows:
         print()
-        print("Whole commands through the window (TForm1 offscreen; medians, seconds).")
-        print("command = click + the events it queued (layout, paint); then the same command")
-        print("again part by part into the emptied result area: read widgets, compute, fill")
-        print("widget, events. 'inputs' is filling the input areas before the click.")
-        print("{:<9} {:>8} {:>8} {:>7} {:>8} {:>8} {:>8} {:>8} {:>8} {:>8}".format(
-            "command", "command", "click", "events", "read", "compute", "fill", "events",
-            "inputs", "peak MB"))
+        print("Whole commands through the window (TForm1 offscreen; medians, seconds, CPU time")
+        print("in brackets). The command is the click and the events it queued (layout, paint);")
+        print("then the same command again part by part into the emptied result area.")
         for (task, variant), runs_ in windows:
-            def m(name):
-                return median(float(r[name]) for r in runs_)
+            def part(name):
+                wall = median(float(r[name + "_s"]) for r in runs_)
+                cpu = median(float(r[name + "_cpu_s"]) for r in runs_)
+                return wall, cpu
             peak = max(r[2] for r in runs[(task, variant)]["ours"].values()) / 1024
-            print("{:<9} {:>8.2f} {:>8.2f} {:>7.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.0f}".format(
-                variant, m("command_s"), m("click_s"), m("click_events_s"), m("read_widgets_s"),
-                m("compute_s"), m("fill_widget_s"), m("fill_events_s"),
-                m("fill_inputs_s") + m("fill_inputs_events_s"), peak))
-
+            command = part("command")
+            print("  {}: {} lines in, {} out; command {:.2f} ({:.2f}); peak {:.0f} MB".format(
+                variant, runs_[0]["lines_in"], runs_[0]["lines_out"], command[0], command[1],
+                peak))
+            rows = [("click", "click"), ("events after the click", "click_events"),
+                    ("read widgets", "read_widgets"), ("compute", "compute"),
+                    ("fill widget", "fill_widget"), ("events after the fill", "fill_events"),
+                    ("(before) fill the input areas", "fill_inputs")]
+            parts_total = sum(part(n)[0] for n in
+                              ("read_widgets", "compute", "fill_widget", "fill_events"))
+            for label, name in rows:
+                wall, cpu = part(name)
+                share = ""
+                if name in ("read_widgets", "compute", "fill_widget", "fill_events"):
+                    share = "{:4.0f}% of the parts".format(100 * wall / parts_total)
+                print("    {:<30} {:>7.2f} ({:>6.2f})  {}".format(label, wall, cpu, share))
 
 main()
