@@ -97,6 +97,13 @@ int checkOrder(int mode, const std::string& oursPath, const std::string& peerPat
         .add("peer_out_of_our_order", static_cast<long long>(descents(peerKeys)))
         .add("same_after_ties_normalised", std::string(sameTies ? "yes" : "no"))
         .print();
+    // A few places where the peer's order is not ours, to show why.
+    int shown = 0;
+    for (size_t i = 1; i < peer.size() && shown < 3; ++i)
+        if (peerKeys[i] < peerKeys[i - 1]) {
+            std::printf("  peer puts \"%s\" before \"%s\"\n", peer[i - 1].c_str(), peer[i].c_str());
+            ++shown;
+        }
     return sameLines && sameTies ? 0 : 1;
 }
 

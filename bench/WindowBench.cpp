@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextArea.h"
+#include "platform/TextCodec.h"
 
 #ifdef TARNEL_BENCH_HAVE_SORT
 #include "lists/Sort.h"
@@ -104,6 +105,15 @@ int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures fi
     const Lap fillWidget = watch.lap();
     settle();
     const Lap fillEvents = watch.lap();
+    // How much of the fill is our text conversion rather than the widget's
+    // document: the UTF-16 text that writeLines hands to setPlainText.
+    watch.lap();
+    std::u16string text;
+    for (const auto& line : result.lines()) {
+        platform::decodeBytes(line, text);
+        text.push_back(u'\n');
+    }
+    const Lap buildText = watch.lap();
     if (result.lines() != shown.lines()) {
         std::fprintf(stderr, "the parts gave other lines than the click\n");
         return 1;
@@ -119,6 +129,7 @@ int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures fi
         .add("read_widgets", readWidgets)
         .add("compute", compute)
         .add("fill_widget", fillWidget)
+        .add("fill_widget_text", buildText)
         .add("fill_events", fillEvents)
         .print();
     return 0;

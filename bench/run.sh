@@ -17,7 +17,7 @@ LINES=${LINES:-1000000}
 BUILD=${BUILD:-build}
 OUT=${OUT:-$BUILD/bench-out}
 PYTHON=${PYTHON:-$([ -x /usr/bin/python3 ] && echo /usr/bin/python3 || echo python3)}
-DATA=bench/data
+DATA=bench/data/$LINES
 PREFIX='<li>'
 SUFFIX='</li>'
 
@@ -122,7 +122,7 @@ have_window_sort=yes
 have_window_affix=yes
 
 for round in $(seq 1 "$ROUNDS"); do
-    echo "Round $round"
+    echo "Round $round (load $(cut -d" " -f1 /proc/loadavg))"
     if wants compare; then
         for action in 0 1 2 3; do
             o=$OUT/compare$action
