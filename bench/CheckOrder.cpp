@@ -4,6 +4,7 @@
 #include "platform/Collator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace bench {
@@ -31,12 +32,24 @@ std::string reversedByCharacter(const std::string& s) {
     return out;
 }
 
+// The line without ASCII punctuation, which glibc's es_ES order skips at its
+// first level while ICU sorts it before digits and letters.
+std::string withoutPunctuation(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (!std::ispunct(static_cast<unsigned char>(c)))
+            out.push_back(c);
+    return out;
+}
+
 std::vector<std::string> keysOf(const std::vector<std::string>& lines, int mode,
-                                const platform::Collator& collator) {
+                                const platform::Collator& collator, bool skipPunctuation = false) {
     std::vector<std::string> keys;
     keys.reserve(lines.size());
-    for (const auto& line : lines)
-        keys.push_back(collator.sortKey(mode == 0 ? line : reversedByCharacter(line)));
+    for (const auto& line : lines) {
+        const std::string text = mode == 0 ? line : reversedByCharacter(line);
+        keys.push_back(collator.sortKey(skipPunctuation ? withoutPunctuation(text) : text));
+    }
     return keys;
 }
 
@@ -96,6 +109,8 @@ int checkOrder(int mode, const std::string& oursPath, const std::string& peerPat
         .add("ours_out_of_order", static_cast<long long>(descents(oursKeys)))
         .add("peer_out_of_our_order", static_cast<long long>(descents(peerKeys)))
         .add("same_after_ties_normalised", std::string(sameTies ? "yes" : "no"))
+        .add("peer_out_of_our_order_punctuation_skipped",
+             static_cast<long long>(descents(keysOf(peer, mode, collator, true))))
         .print();
     // A few places where the peer's order is not ours, to show why.
     int shown = 0;

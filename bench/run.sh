@@ -7,8 +7,11 @@
 #   bench/run.sh [compare] [sort] [affix] [window]     (all four when none is given)
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
-# PYTHON (python3). The machine's speed drifts: read the ratios, which come from
-# runs made side by side, rather than the seconds.
+# PYTHON (/usr/bin/python3). The machine's speed drifts: read the ratios, which
+# come from runs made side by side, rather than the seconds.
+#
+# Leaves in OUT: every result file, results.tsv (one timed run a line),
+# figures.log (what tarnel_bench printed) and checks.log (every comparison).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -111,6 +114,9 @@ order() {
     figures=$("$BENCH" check-order "$2" "$3" "$4") || rc=$?
     if [ "$rc" -eq 0 ]; then
         echo "same  $1 | round $round: $figures" >>"$CHECKS"
+    elif [[ $figures == *same_multiset=yes* && $figures == *punctuation_skipped=0\ * ]]; then
+        # The same lines, in our order once punctuation is skipped as glibc does.
+        echo "PUNCT $1 | round $round: $figures" >>"$CHECKS"
     else
         echo "DIFF  $1 | round $round: $figures" >>"$CHECKS"
     fi
@@ -202,7 +208,11 @@ echo
 "$PYTHON" bench/summary.py "$RESULTS" "$FIGURES"
 echo
 echo "Checks (all in $CHECKS):"
-sed -n 's/^\(same\|DIFF\)  \([^|]*\) |.*/\1  \2/p' "$CHECKS" | sort -k2 | uniq -c | sed 's/^/  /'
+sed -n 's/^\(same \|DIFF \|PUNCT\) \([^|]*\) |.*/\1 \2/p' "$CHECKS" | sort -k2 | uniq -c | sed 's/^/  /'
+if grep -q '^PUNCT' "$CHECKS"; then
+    echo "PUNCT: the same lines, ordered as ours except where a line has ASCII punctuation at the"
+    echo "first difference: glibc's es_ES order skips it, ICU's sorts it before digits and letters."
+fi
 if grep -q '^DIFF' "$CHECKS"; then
     echo "Some peers gave other lines; see $CHECKS."
 fi
