@@ -42,7 +42,9 @@ TForm1::~TForm1() = default;
 void TForm1::buildWindow() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnel v1.3"));
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    // A narrow 8-point sans serif, so that every caption fits its control.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::Condensed);
     font.setPixelSize(11);
     setFont(font);
     resize(windowWidth, windowHeight);

@@ -90,7 +90,9 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = resolveTarget(path);
     struct stat existing{};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (path.empty() || (exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)))
+    // Only a regular file is replaced: renaming over a device or a pipe would
+    // destroy it instead of writing to it.
+    if (path.empty() || (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)))
         throw Failure::cannotCreate(path);
 
     const auto slash = target.rfind('/');

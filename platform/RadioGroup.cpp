@@ -18,7 +18,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
     // The items share the box's height below the caption evenly, in one column.
-    constexpr int top = 15;
+    constexpr int top = 17; // below the caption and the frame line
     const auto buttons = buttons_.buttons();
     if (buttons.isEmpty())
         return;

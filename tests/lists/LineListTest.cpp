@@ -11,6 +11,7 @@ struct TextCase {
     const char* name;
     std::string text;
     std::vector<std::string> lines;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineListText : public testing::TestWithParam<TextCase> {};

@@ -1,0 +1,165 @@
+#include "app/Unit1.h"
+#include "platform/RadioGroup.h"
+#include "platform/TextArea.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TabOrder.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using lists::LineList;
+using testing_support::TempDir;
+
+namespace {
+
+class CompareTab : public testing::Test {
+protected:
+    testing_support::ScriptedDialogs dialogs;
+    TForm1 form{&dialogs};
+
+    void setList(QPlainTextEdit* memo, const std::string& text) {
+        platform::writeLines(*memo, LineList::fromText(text));
+    }
+    std::string result() const { return platform::readLines(*form.Memo3).Text(); }
+};
+
+TEST_F(CompareTab, ControlsStandAtTheirPlacesWithTheirCaptions) {
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Lista 1"));
+    EXPECT_EQ(form.Label1->pos(), QPoint(8, 24));
+    EXPECT_EQ(form.Label2->pos(), QPoint(264, 24));
+    EXPECT_EQ(form.Label3->text(), QStringLiteral("Resultado"));
+    EXPECT_EQ(form.Label3->pos(), QPoint(560, 24));
+    const std::tuple<QWidget*, const char*, QRect> controls[] = {
+        {form.Memo1, "Memo1", QRect(8, 40, 250, 257)},
+        {form.Memo2, "Memo2", QRect(264, 40, 250, 257)},
+        {form.Memo3, "Memo3", QRect(560, 40, 250, 257)},
+        {form.RadioGroup1, "RadioGroup1", QRect(8, 344, 321, 89)},
+        {form.BitBtn1, "BitBtn1", QRect(344, 352, 75, 25)},
+        {form.BitBtn3, "BitBtn3", QRect(184, 304, 75, 25)},
+        {form.BitBtn4, "BitBtn4", QRect(440, 304, 75, 25)},
+        {form.BitBtn5, "BitBtn5", QRect(736, 304, 75, 25)},
+    };
+    for (const auto& [widget, name, rect] : controls) {
+        EXPECT_EQ(widget->objectName(), QString::fromLatin1(name));
+        EXPECT_EQ(widget->geometry(), rect) << name;
+        EXPECT_EQ(widget->parentWidget(), form.TabSheet1) << name;
+    }
+    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("Extraer"));
+    EXPECT_EQ(form.BitBtn3->text(), QStringLiteral("Abrir"));
+    EXPECT_EQ(form.BitBtn5->text(), QStringLiteral("Guardar"));
+    for (auto* memo : {form.Memo1, form.Memo2, form.Memo3}) {
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_TRUE(memo->toPlainText().isEmpty());
+        EXPECT_TRUE(memo->tabChangesFocus());
+    }
+}
+
+TEST_F(CompareTab, ActionGroupHasFourItemsWithTheSecondSelected) {
+    EXPECT_EQ(form.RadioGroup1->title(), QStringLiteral("Accion"));
+    const QString items[] = {
+        QStringLiteral("Extraer palabras de la lista 1 que no esten en la lista 2"),
+        QStringLiteral("Extraer palabras de la lista 2 que no esten en la lista 1"),
+        QStringLiteral("Extraer palabras que esten en ambas listas"),
+        QStringLiteral("Extraer palabras que esten solo en alguna de las dos listas"),
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form.RadioGroup1->item(i)->text(), items[i]);
+    EXPECT_EQ(form.RadioGroup1->item(4), nullptr);
+    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 1);
+}
+
+TEST_F(CompareTab, TabVisitsTheControlsInFormOrder) {
+    const std::vector<QWidget*> order = {form.Memo1, form.Memo2, form.Memo3, form.RadioGroup1->item(1),
+                                         form.BitBtn1, form.BitBtn3, form.BitBtn4, form.BitBtn5};
+    EXPECT_EQ(testing_support::tabSequence(order), order);
+}
+
+TEST_F(CompareTab, ExtraerWritesTheChosenActionsLines) {
+    setList(form.Memo1, "Casa\r\nperro\r\nperro\r\n\r\ngato");
+    setList(form.Memo2, "casa\r\nratón\r\n");
+    const std::pair<int, std::string> rows[] = {
+        {0, "perro\r\nperro\r\n\r\ngato\r\n"},
+        {1, "ratón\r\n"},
+        {2, "Casa\r\n"},
+        {3, "perro\r\nperro\r\n\r\ngato\r\nratón\r\n"},
+    };
+    for (const auto& [action, expected] : rows) {
+        form.RadioGroup1->setItemIndex(action);
+        form.BitBtn1->click();
+        EXPECT_EQ(result(), expected) << "action " << action;
+        form.BitBtn1->click();
+        EXPECT_EQ(result(), expected) << "pressing twice does not double, action " << action;
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(CompareTab, WithoutASelectedActionTheResultStays) {
+    setList(form.Memo1, "a\r\n");
+    setList(form.Memo3, "previous\r\n");
+    form.RadioGroup1->setItemIndex(-1);
+    ASSERT_EQ(form.RadioGroup1->ItemIndex(), -1);
+    form.BitBtn1->click();
+    EXPECT_EQ(result(), "previous\r\n");
+}
+
+TEST_F(CompareTab, OpenAndSaveGoThroughTheDialogsWhichRememberTheirPaths) {
+    TempDir dir;
+    const std::string list1 = dir.file("uno.txt"), list2 = dir.file("dos.txt"), out = dir.file("out.txt");
+    TempDir::write(list1, "a\nb\nc\n");
+    TempDir::write(list2, "B\r\n");
+    dialogs.fileAnswers = {list1, list2, out};
+    form.BitBtn3->click();
+    form.BitBtn4->click();
+    form.RadioGroup1->setItemIndex(0);
+    form.BitBtn1->click();
+    form.BitBtn5->click();
+    EXPECT_EQ(TempDir::read(out), "a\r\nc\r\n");
+
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[0].kind, platform::FileDialogKind::Open);
+    EXPECT_EQ(dialogs.fileRequests[0].proposedPath, "");
+    EXPECT_EQ(dialogs.fileRequests[1].proposedPath, list1) << "the open dialog proposes its last file";
+    EXPECT_EQ(dialogs.fileRequests[2].kind, platform::FileDialogKind::Save);
+    EXPECT_EQ(dialogs.fileRequests[2].proposedPath, "") << "the save dialog remembers separately";
+
+    form.BitBtn3->click(); // cancelled: no answer left
+    EXPECT_EQ(platform::readLines(*form.Memo1).Text(), "a\r\nb\r\nc\r\n");
+    form.BitBtn4->click();
+    EXPECT_EQ(dialogs.fileRequests.back().proposedPath, list2) << "cancelling keeps the remembered path";
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(CompareTab, AFailedOpenOrSaveIsShownAndChangesNothing) {
+    TempDir dir;
+    const std::string missing = dir.file("missing.txt");
+    TempDir::write(dir.file("existing.txt"), "old");
+    setList(form.Memo1, "kept\r\n");
+    setList(form.Memo3, "result\r\n");
+    dialogs.fileAnswers = {missing, dir.path(), dir.file("no/such/dir/out.txt")};
+    form.BitBtn3->click();
+    form.BitBtn3->click();
+    form.BitBtn5->click();
+    EXPECT_EQ(dialogs.errors,
+              (std::vector<std::string>{"Cannot open file " + missing + ".", "Cannot open file " + dir.path() + ".",
+                                        "Cannot create file " + dir.file("no/such/dir/out.txt") + "."}));
+    EXPECT_EQ(platform::readLines(*form.Memo1).Text(), "kept\r\n");
+    EXPECT_EQ(platform::readLines(*form.Memo3).Text(), "result\r\n");
+}
+
+TEST_F(CompareTab, AnyBytesSurviveOpenAndSave) {
+    TempDir dir;
+    const std::string in = dir.file("in.txt"), out = dir.file("out.txt");
+    const std::string bytes = "\xEF\xBB\xBF" "caf\xE9\r\n\xC2\xA0nbsp\r\n" + std::string(100000, 'x') + "\r\n\xFF";
+    TempDir::write(in, bytes);
+    dialogs.fileAnswers = {in, out};
+    form.BitBtn3->click();
+    platform::writeLines(*form.Memo3, platform::readLines(*form.Memo1));
+    form.BitBtn5->click();
+    EXPECT_EQ(TempDir::read(out), bytes);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "lists/Compare.h"
+#include "platform/Collator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using lists::LineList;
+
+namespace {
+
+const platform::Collator& spanish() {
+    static const platform::Collator collator("es_ES");
+    return collator;
+}
+
+LineList list(std::vector<std::string> lines) { return LineList::fromAddedLines(std::move(lines)); }
+
+struct CompareCase {
+    const char* name;
+    std::vector<std::string> list1, list2;
+    std::vector<std::string> action0, action1, action2, action3;
+    friend void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CompareActions : public testing::TestWithParam<CompareCase> {};
+
+TEST_P(CompareActions, KeepTheWalkedListsLinesInItsOrder) {
+    const auto& c = GetParam();
+    const std::vector<std::string>* expected[] = {&c.action0, &c.action1, &c.action2, &c.action3};
+    for (int action = 0; action < 4; ++action) {
+        const auto result = lists::compareLists(action, list(c.list1), list(c.list2), spanish());
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->lines(), *expected[action]) << "action " << action;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompareActions,
+    testing::Values(
+        CompareCase{"bothEmpty", {}, {}, {}, {}, {}, {}},
+        CompareCase{"firstEmpty", {}, {"x", "", "x"}, {}, {"x", "", "x"}, {}, {"x", "", "x"}},
+        CompareCase{"secondEmpty", {"x", "y"}, {}, {"x", "y"}, {}, {}, {"x", "y"}},
+        CompareCase{"duplicatesInTheWalkedListStay", {"a", "a", "b"}, {"b"}, {"a", "a"}, {}, {"b"}, {"a", "a"}},
+        CompareCase{"duplicatesFoundStay", {"b", "b"}, {"b"}, {}, {}, {"b", "b"}, {}},
+        CompareCase{"caseIgnoredWalkedCaseKept", {"Casa"}, {"casa"}, {}, {}, {"Casa"}, {}},
+        CompareCase{"accentsCount", {"árbol"}, {"arbol"}, {"árbol"}, {"arbol"}, {}, {"árbol", "arbol"}},
+        CompareCase{"trailingSpaceCounts", {"abc "}, {"abc"}, {"abc "}, {"abc"}, {}, {"abc ", "abc"}},
+        CompareCase{"prefixIsNotFound", {"abc"}, {"abcd"}, {"abc"}, {"abcd"}, {}, {"abc", "abcd"}},
+        CompareCase{"blankLineIsALine", {"a", "", "b"}, {"a", "b"}, {""}, {}, {"a", "b"}, {""}},
+        CompareCase{"blankLineFound", {"a", "", "b"}, {"a", "", "b"}, {}, {}, {"a", "", "b"}, {}},
+        CompareCase{"orderOfFirstThenSecond", {"z", "m", "a"}, {"q", "m", "b"}, {"z", "a"}, {"q", "b"},
+                    {"m"}, {"z", "a", "q", "b"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Compare, NoActionLeavesTheResultAlone) {
+    for (int index : {-1, 4, 100})
+        EXPECT_FALSE(lists::compareLists(index, list({"a"}), list({"b"}), spanish()).has_value());
+}
+
+TEST(Compare, TheFinalBreakAddsNoLine) {
+    const auto result = lists::compareLists(0, LineList::fromText("x\r\n"), LineList::fromText("x"), spanish());
+    EXPECT_TRUE(result->lines().empty());
+}
+
+TEST(Compare, ResultLinesEachEndWithABreak) {
+    const auto result = lists::compareLists(0, LineList::fromText("x\r\ny"), LineList(), spanish());
+    EXPECT_EQ(result->Text(), "x\r\ny\r\n");
+}
+
+// The hashed look-up must answer exactly as a scan with IndexOf does.
+std::vector<std::string> scanned(int action, const LineList& l1, const LineList& l2) {
+    std::vector<std::string> out;
+    auto pass = [&](const LineList& walked, const LineList& other, bool keepFound) {
+        for (int i = 0; i < walked.Count(); ++i)
+            if ((other.IndexOf(walked.Strings(i), spanish()) >= 0) == keepFound)
+                out.push_back(walked.Strings(i));
+    };
+    if (action == 0 || action == 3)
+        pass(l1, l2, false);
+    if (action == 1)
+        pass(l2, l1, false);
+    if (action == 2)
+        pass(l1, l2, true);
+    if (action == 3)
+        pass(l2, l1, false);
+    return out;
+}
+
+TEST(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
+    const std::vector<std::string> words = {"casa", "Casa", "CASA", "árbol", "arbol", "ÁRBOL", "niño",
+                                            "nino", "", " ", "casa ", "a\xE1", "a\xC3\xA1", "ñu", "Ñu",
+                                            "pingüino", "pinguino", "x\ty", "ß", "ss"};
+    std::mt19937 random(42);
+    std::uniform_int_distribution<size_t> pick(0, words.size() - 1), length(0, 40);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> a(length(random)), b(length(random));
+        for (auto& line : a)
+            line = words[pick(random)];
+        for (auto& line : b)
+            line = words[pick(random)];
+        const LineList l1 = list(a), l2 = list(b);
+        for (int action = 0; action < 4; ++action)
+            ASSERT_EQ(lists::compareLists(action, l1, l2, spanish())->lines(), scanned(action, l1, l2))
+                << "round " << round << ", action " << action;
+    }
+}
+
+TEST(CompareProperty, LargeListsUseEveryCoreAndStillAgree) {
+    // Enough lines to split the keys across threads.
+    std::vector<std::string> a, b;
+    for (int i = 0; i < 60000; ++i) {
+        a.push_back((i % 3 ? "línea " : "LÍNEA ") + std::to_string(i));
+        b.push_back("línea " + std::to_string(i * 2));
+    }
+    const auto result = lists::compareLists(2, list(a), list(b), spanish());
+    ASSERT_EQ(result->Count(), 30000);
+    for (int i = 0; i < result->Count(); ++i)
+        ASSERT_EQ(result->Strings(i), a[static_cast<size_t>(i) * 2]);
+}
+
+} // namespace

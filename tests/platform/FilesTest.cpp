@@ -1,0 +1,98 @@
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using testing_support::TempDir;
+
+namespace {
+
+template <class F> std::string failureOf(F&& f) {
+    try {
+        f();
+    } catch (const platform::Failure& e) {
+        return e.what();
+    }
+    return "no failure";
+}
+
+TEST(Files, ReadRefusesWhatIsNotAReadableFile) {
+    TempDir dir;
+    const std::string missing = dir.file("missing.txt");
+    EXPECT_EQ(failureOf([&] { platform::readWholeFile(missing); }), "Cannot open file " + missing);
+    EXPECT_EQ(failureOf([&] { platform::readWholeFile(dir.path()); }), "Cannot open file " + dir.path());
+}
+
+TEST(Files, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
+    TempDir dir;
+    const std::string path = dir.file("list.txt");
+    TempDir::write(path, "old contents");
+    chmod(path.c_str(), 0640);
+    platform::writeFileAtomically(path, std::string("a\r\n\0b", 5));
+    EXPECT_EQ(TempDir::read(path), std::string("a\r\n\0b", 5));
+    struct stat st{};
+    stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its permissions";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(Files, WriteThroughALinkReplacesTheLinkedFile) {
+    TempDir dir;
+    const std::string target = dir.file("target.txt"), link = dir.file("link.txt");
+    TempDir::write(target, "old");
+    std::filesystem::create_symlink("target.txt", link);
+    platform::writeFileAtomically(link, "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(TempDir::read(target), "new");
+}
+
+TEST(Files, AFailedWriteKeepsThePreviousFileWhole) {
+    TempDir dir;
+    const std::string existing = dir.file("keep.txt");
+    TempDir::write(existing, "previous");
+    std::filesystem::create_directory(dir.file("folder"));
+    mkfifo(dir.file("pipe").c_str(), 0600);
+    const std::string cases[] = {
+        dir.file("folder"),                    // a directory in the way
+        dir.file("no/such/folder/file.txt"),   // a missing parent
+        dir.file(std::string(300, 'n')),       // a name too long for the file system
+        dir.file("keep.txt/inside"),           // a file where a folder should be
+        dir.file("pipe"),                      // not a regular file: never replaced
+    };
+    for (const auto& path : cases)
+        EXPECT_EQ(failureOf([&] { platform::writeFileAtomically(path, "data"); }),
+                  "Cannot create file " + path);
+    EXPECT_EQ(TempDir::read(existing), "previous");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe")));
+}
+
+TEST(Files, AShortWriteIsAStreamWriteErrorAndKeepsThePreviousFile) {
+    // A file-size limit makes the file system take fewer bytes than given, as a
+    // full disk does, even for root.
+    TempDir dir;
+    const std::string path = dir.file("list.txt");
+    TempDir::write(path, "previous");
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string message =
+        failureOf([&] { platform::writeFileAtomically(path, std::string(1000, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(TempDir::read(path), "previous");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "the temporary file is removed";
+}
+
+} // namespace

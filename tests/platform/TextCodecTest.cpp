@@ -1,0 +1,55 @@
+#include "platform/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct CodecCase {
+    const char* name;
+    std::string bytes;
+    std::u16string utf16;
+    friend void PrintTo(const CodecCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextCodec : public testing::TestWithParam<CodecCase> {};
+
+TEST_P(TextCodec, DecodesAndEncodesBack) {
+    const auto& c = GetParam();
+    std::u16string decoded;
+    platform::decodeBytes(c.bytes, decoded);
+    EXPECT_EQ(decoded, c.utf16);
+    std::string encoded;
+    platform::encodeUtf16(decoded, encoded);
+    EXPECT_EQ(encoded, c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextCodec,
+    testing::Values(
+        CodecCase{"ascii", "casa", u"casa"},
+        CodecCase{"accents", "\xC3\xA1rbol \xC3\xB1", u"\u00E1rbol \u00F1"},
+        CodecCase{"noBreakSpace", "a\xC2\xA0z", u"a\u00A0z"},
+        CodecCase{"astral", "\xF0\x9F\x98\x80", u"\U0001F600"},
+        CodecCase{"latin1Byte", "a\xE1z", u"a\xDCE1z"},
+        CodecCase{"truncatedSequence", "\xC3", u"\xDCC3"},
+        CodecCase{"overlongSlash", "\xC0\xAF", u"\xDCC0\xDCAF"},
+        CodecCase{"encodedSurrogate", "\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
+        CodecCase{"paragraphSeparatorStaysBytes", "a\xE2\x80\xA9z", u"a\xDCE2\xDC80\xDCA9z"},
+        CodecCase{"byteOrderMark", "\xEF\xBB\xBFx", u"\uFEFFx"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextCodecProperty, AnyBytesSurviveTheTrip) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 64);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes;
+        const int n = length(random);
+        for (int i = 0; i < n; ++i)
+            bytes.push_back(static_cast<char>(byte(random)));
+        ASSERT_EQ(platform::fromQString(platform::toQString(bytes)), bytes);
+    }
+}
+
+} // namespace
