@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/TextArea.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TabOrder.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -146,14 +147,7 @@ TEST_F(TreeTab, TabOrderFollowsTheFormWithinEachParent) {
                                             form.CheckBox4,      form.Edit8,
                                             form.Edit9,          form.TreeView1,
                                             form.BitBtn12};
-    std::vector<QWidget*> chain;
-    QWidget* w = form.DriveComboBox1;
-    do {
-        if (std::find(expected.begin(), expected.end(), w) != expected.end())
-            chain.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != form.DriveComboBox1 && chain.size() < expected.size());
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(testing_support::tabSequence(expected), expected);
 }
 
 TEST_F(TreeTab, PickersStartOnTheStartUpDirectoryAndItsVolume) {

@@ -1,5 +1,7 @@
 # Sourced by the smoke tests: starts a private Xvfb of the given size and sets
 # DISPLAY; everything started here is stopped when the test's shell exits.
+# -noreset: by default Xvfb resets when its last client (the xdpyinfo probe
+# below) leaves, and a program that connects during the reset fails to start.
 # Usage: start_xvfb <width>x<height>
 
 start_xvfb() {
@@ -7,7 +9,7 @@ start_xvfb() {
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
     done
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 1 100); do
