@@ -3,6 +3,7 @@
 #include "platform/Collator.h"
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 
 namespace lists {
@@ -36,16 +37,30 @@ SortKeys::SortKeys(const std::vector<std::string>& lines, const platform::Collat
         }
     };
 
+    // An error in a worker (memory exhausted) is carried back to this thread,
+    // so that it reaches the error display instead of ending the program.
+    std::vector<std::exception_ptr> errors(chunks_.size());
     std::vector<std::thread> workers;
     for (size_t c = 1; c < chunks_.size(); ++c)
         workers.emplace_back([&, c] {
-            const platform::Collator own(collator); // ICU collators are not shared across threads
-            fill(c, own);
+            try {
+                const platform::Collator own(collator); // ICU collators are not shared across threads
+                fill(c, own);
+            } catch (...) {
+                errors[c] = std::current_exception();
+            }
         });
-    if (!chunks_.empty())
-        fill(0, collator);
+    try {
+        if (!chunks_.empty())
+            fill(0, collator);
+    } catch (...) {
+        errors[0] = std::current_exception();
+    }
     for (auto& w : workers)
         w.join();
+    for (const auto& error : errors)
+        if (error)
+            std::rethrow_exception(error);
 }
 
 } // namespace lists

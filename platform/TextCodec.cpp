@@ -103,6 +103,12 @@ void encodeUtf16(std::u16string_view text, std::string& out) {
     }
 }
 
+size_t characterLength(std::string_view bytes, size_t i) {
+    char32_t cp;
+    const size_t len = validSequence(bytes, i, cp);
+    return len == 0 ? 1 : len;
+}
+
 QString toQString(std::string_view bytes) {
     std::u16string u;
     decodeBytes(bytes, u);

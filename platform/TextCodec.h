@@ -16,6 +16,11 @@ void decodeBytes(std::string_view bytes, std::u16string& out);
 // Appends the byte form of UTF-16 text to out (the inverse of decodeBytes).
 void encodeUtf16(std::u16string_view text, std::string& out);
 
+// Length in bytes of the character that starts at bytes[i] (i < size): a valid
+// UTF-8 sequence as decodeBytes reads it, else 1, since each byte of an invalid
+// sequence is a character of its own.
+size_t characterLength(std::string_view bytes, size_t i);
+
 QString toQString(std::string_view bytes);
 std::string fromQString(QStringView text);
 

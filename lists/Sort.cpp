@@ -1,0 +1,97 @@
+#include "Sort.h"
+
+#include "SortKeys.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace lists {
+namespace {
+
+// Eight bytes of a key from offset on, as a number that orders like the bytes,
+// padded with zeros.
+uint64_t keyWord(std::string_view key, size_t offset) {
+    unsigned char bytes[8] = {};
+    if (offset < key.size())
+        std::memcpy(bytes, key.data() + offset, std::min<size_t>(key.size() - offset, 8));
+    uint64_t word = 0;
+    for (unsigned char b : bytes)
+        word = (word << 8) | b;
+    return word;
+}
+
+// A line's place in the sort: the first sixteen bytes of its key inline, so that
+// most comparisons end without following the pointer to the key.
+struct Entry {
+    uint64_t head0;
+    uint64_t head1;
+    const char* key;
+    uint32_t keySize;
+    uint32_t index;
+};
+
+bool operator<(const Entry& a, const Entry& b) {
+    if (a.head0 != b.head0)
+        return a.head0 < b.head0;
+    if (a.head1 != b.head1)
+        return a.head1 < b.head1;
+    const int c = std::string_view(a.key, a.keySize).compare(std::string_view(b.key, b.keySize));
+    // The index breaks ties, so the unstable sort gives the stable order.
+    return c != 0 ? c < 0 : a.index < b.index;
+}
+
+std::vector<std::string> reversedLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> reversed;
+    reversed.reserve(lines.size());
+    for (const auto& line : lines)
+        reversed.push_back(reverseCharacters(line));
+    return reversed;
+}
+
+// For every input line, its place in ascending key order; equal keys keep their
+// input order.
+std::vector<uint32_t> sortedPlaces(const SortKeys& keys) {
+    const size_t n = keys.size();
+    std::vector<Entry> order(n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view key = keys[i];
+        order[i] = {keyWord(key, 0), keyWord(key, 8), key.data(), static_cast<uint32_t>(key.size()),
+                    static_cast<uint32_t>(i)};
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<uint32_t> places(n);
+    for (size_t place = 0; place < n; ++place)
+        places[order[place].index] = static_cast<uint32_t>(place);
+    return places;
+}
+
+} // namespace
+
+std::string reverseCharacters(std::string_view line) {
+    std::string reversed(line.size(), '\0');
+    size_t end = line.size();
+    for (size_t i = 0; i < line.size();) {
+        const size_t length = platform::characterLength(line, i);
+        end -= length;
+        std::memcpy(reversed.data() + end, line.data() + i, length);
+        i += length;
+    }
+    return reversed;
+}
+
+LineList sortLines(int modeIndex, const LineList& input, const platform::Collator& collator) {
+    const auto& lines = input.lines();
+    const SortKeys keys = sortModeFromIndex(modeIndex) == SortMode::Text
+                              ? SortKeys(lines, collator)
+                              : SortKeys(reversedLines(lines), collator);
+    const std::vector<uint32_t> places = sortedPlaces(keys);
+    // Copied in input order: reading the lines in sequence is the cheaper side.
+    std::vector<std::string> sorted(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        sorted[places[i]] = lines[i];
+    return LineList::fromAddedLines(std::move(sorted));
+}
+
+} // namespace lists

@@ -1,0 +1,294 @@
+// The tabs "Ordena lista" and "agregar texto antes y despues", driven as a user
+// drives them: typed or opened lists, the buttons, the file dialogs.
+
+#include "app/Unit1.h"
+#include "platform/RadioGroup.h"
+#include "platform/TextArea.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedDialogs;
+using testing_support::TempDir;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class SortAffixTabs : public testing::Test {
+  protected:
+    static Lines lines(const QPlainTextEdit& memo) { return platform::readLines(memo).lines(); }
+    static std::string text(const QPlainTextEdit& memo) { return platform::readLines(memo).Text(); }
+
+    ScriptedDialogs dialogs;
+    TForm1 form{&dialogs};
+};
+
+// One control of the form: its parent, kind, caption and place. Labels take the
+// size of their caption, so only their place is fixed.
+struct ControlRow {
+    const char* name;
+    const char* parent;
+    const char* kind;
+    QString caption;
+    QRect geometry;
+};
+
+void PrintTo(const ControlRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+QString captionOf(const QWidget& w) {
+    if (auto* l = qobject_cast<const QLabel*>(&w))
+        return l->text();
+    if (auto* b = qobject_cast<const QPushButton*>(&w))
+        return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(&w))
+        return g->title();
+    if (auto* e = qobject_cast<const QLineEdit*>(&w))
+        return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(&w))
+        return m->toPlainText();
+    return QStringLiteral("<no caption>");
+}
+
+class SortAffixControls : public SortAffixTabs, public testing::WithParamInterface<ControlRow> {};
+
+TEST_P(SortAffixControls, StandWhereTheFormPutsThem) {
+    const ControlRow& row = GetParam();
+    auto* w = form.findChild<QWidget*>(QString::fromLatin1(row.name));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->parentWidget(), nullptr);
+    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(row.parent));
+    EXPECT_TRUE(w->inherits(row.kind)) << w->metaObject()->className();
+    EXPECT_EQ(captionOf(*w), row.caption);
+    if (row.geometry.isValid())
+        EXPECT_EQ(w->geometry(), row.geometry);
+    else
+        EXPECT_EQ(w->pos(), row.geometry.topLeft());
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_FALSE(memo->isReadOnly());
+    }
+}
+
+QRect at(int x, int y) {
+    return QRect(QPoint(x, y), QSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SortTab, SortAffixControls,
+    testing::Values(
+        ControlRow{"Label4", "TabSheet2", "QLabel", "Lista 1", at(8, 24)},
+        ControlRow{"Label5", "TabSheet2", "QLabel", "Resultado", at(272, 24)},
+        ControlRow{"Memo6", "TabSheet2", "QPlainTextEdit", "", QRect(8, 40, 250, 257)},
+        ControlRow{"Memo7", "TabSheet2", "QPlainTextEdit", "", QRect(272, 40, 250, 257)},
+        ControlRow{"RadioGroup2", "TabSheet2", "QGroupBox", "Accion", QRect(8, 344, 321, 65)},
+        ControlRow{"BitBtn2", "TabSheet2", "QPushButton", "Ordenar", QRect(344, 352, 75, 25)},
+        ControlRow{"BitBtn6", "TabSheet2", "QPushButton", "Abrir", QRect(184, 304, 75, 25)},
+        ControlRow{"BitBtn7", "TabSheet2", "QPushButton", "Guardar", QRect(448, 304, 75, 25)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    AffixTab, SortAffixControls,
+    testing::Values(
+        ControlRow{"GroupBox2", "TabSheet4", "QGroupBox", "prefijos y postfijos",
+                   QRect(8, 16, 337, 81)},
+        ControlRow{"Label8", "GroupBox2", "QLabel", "Agregar este texto antes de cada linea",
+                   at(8, 32)},
+        ControlRow{"Edit4", "GroupBox2", "QLineEdit", "", QRect(200, 28, 121, 21)},
+        ControlRow{"Label9", "GroupBox2", "QLabel", "Agregar este texto  al final de cada linea",
+                   at(8, 52)},
+        ControlRow{"Edit5", "GroupBox2", "QLineEdit", "", QRect(200, 48, 121, 21)},
+        ControlRow{"BitBtn9", "TabSheet4", "QPushButton", "Procesar", QRect(256, 104, 75, 25)},
+        ControlRow{"Label11", "TabSheet4", "QLabel", "Lista", at(8, 136)},
+        ControlRow{"Label12", "TabSheet4", "QLabel", "Resultado", at(272, 136)},
+        ControlRow{"Memo11", "TabSheet4", "QPlainTextEdit", "", QRect(8, 152, 250, 257)},
+        ControlRow{"Memo12", "TabSheet4", "QPlainTextEdit", "", QRect(272, 152, 250, 257)},
+        ControlRow{"BitBtn10", "TabSheet4", "QPushButton", "Abrir", QRect(184, 416, 75, 25)},
+        ControlRow{"BitBtn11", "TabSheet4", "QPushButton", "Guardar", QRect(448, 416, 75, 25)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SortAffixTabs, TabsAreTheSecondAndThirdPages) {
+    EXPECT_EQ(form.PageControl1->indexOf(form.TabSheet2), 1);
+    EXPECT_EQ(form.PageControl1->tabText(1), QStringLiteral("Ordena lista"));
+    EXPECT_EQ(form.PageControl1->indexOf(form.TabSheet4), 2);
+    EXPECT_EQ(form.PageControl1->tabText(2), QStringLiteral("agregar texto antes y despues"));
+}
+
+TEST_F(SortAffixTabs, SortModesStartOnTheReversedSort) {
+    ASSERT_NE(form.RadioGroup2->item(0), nullptr);
+    ASSERT_NE(form.RadioGroup2->item(1), nullptr);
+    EXPECT_EQ(form.RadioGroup2->item(2), nullptr);
+    EXPECT_EQ(form.RadioGroup2->item(0)->text(), QStringLiteral("Ordenar izquierda-derecha"));
+    EXPECT_EQ(form.RadioGroup2->item(1)->text(), QStringLiteral("Ordenar derecha-izquierda"));
+    EXPECT_EQ(form.RadioGroup2->ItemIndex(), 1);
+}
+
+TEST_F(SortAffixTabs, AffixFieldsHaveNoLengthLimitOfTheirOwn) {
+    const QString longText(40000, QLatin1Char('p'));
+    form.Edit4->setText(longText);
+    form.Edit5->setText(longText);
+    EXPECT_EQ(form.Edit4->text().size(), 40000);
+    EXPECT_EQ(form.Edit5->text().size(), 40000);
+}
+
+// The controls that focus visits when the user starts on first and presses Tab
+// count - 1 times; a radio group's item stands for its group.
+std::vector<std::string> tabVisits(TForm1& form, QWidget* page, QWidget* first, int count) {
+    form.PageControl1->setCurrentWidget(page);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        return {"window not active"};
+    first->setFocus();
+    std::vector<std::string> visits;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return visits;
+        const QWidget* control = qobject_cast<platform::RadioGroup*>(focused->parentWidget())
+                                     ? focused->parentWidget()
+                                     : focused;
+        visits.push_back(control->objectName().toStdString());
+        if (i + 1 < count)
+            QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return visits;
+}
+
+TEST_F(SortAffixTabs, TabFollowsTheFormsOrder) {
+    EXPECT_EQ(tabVisits(form, form.TabSheet2, form.Memo6, 6),
+              (Lines{"Memo6", "Memo7", "RadioGroup2", "BitBtn2", "BitBtn6", "BitBtn7"}));
+    // The group box takes Tab at its place and passes it through its fields in their order.
+    EXPECT_EQ(tabVisits(form, form.TabSheet4, form.Memo11, 7),
+              (Lines{"Memo11", "BitBtn9", "Memo12", "Edit4", "Edit5", "BitBtn10", "BitBtn11"}));
+}
+
+TEST_F(SortAffixTabs, OrdenarReplacesTheResultAndFollowsTheMode) {
+    form.Memo6->setPlainText(QStringLiteral("casa\nperro\ntaza\ncarro"));
+    form.Memo7->setPlainText(QStringLiteral("an old result\n"));
+
+    form.BitBtn2->click();
+    const std::string reversed = "casa\r\ntaza\r\ncarro\r\nperro\r\n";
+    EXPECT_EQ(text(*form.Memo7), reversed);
+    form.BitBtn2->click();
+    EXPECT_EQ(text(*form.Memo7), reversed) << "a second run must not add to the first";
+
+    form.RadioGroup2->item(0)->click();
+    form.BitBtn2->click();
+    EXPECT_EQ(text(*form.Memo7), "carro\r\ncasa\r\nperro\r\ntaza\r\n");
+
+    form.RadioGroup2->setItemIndex(-1);
+    form.BitBtn2->click();
+    EXPECT_EQ(text(*form.Memo7), reversed) << "no selection sorts by the reversed text";
+
+    EXPECT_EQ(text(*form.Memo6), "casa\r\nperro\r\ntaza\r\ncarro") << "the input is only read";
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(SortAffixTabs, OrdenarUsesTheUsersLocale) {
+    form.RadioGroup2->setItemIndex(0);
+    form.Memo6->setPlainText(QStringLiteral("ñu\nOso\nnz\nárbol\narbol\n\nZeta"));
+    form.BitBtn2->click();
+    EXPECT_EQ(lines(*form.Memo7), (Lines{"", "arbol", "árbol", "nz", "ñu", "Oso", "Zeta"}));
+}
+
+TEST_F(SortAffixTabs, OrdenarOnAnEmptyListEmptiesTheResult) {
+    form.Memo7->setPlainText(QStringLiteral("an old result"));
+    form.BitBtn2->click();
+    EXPECT_EQ(text(*form.Memo7), "");
+}
+
+TEST_F(SortAffixTabs, ProcesarReplacesTheResultWithEveryLineWrapped) {
+    form.Edit4->setText(QStringLiteral("A-"));
+    form.Edit5->setText(QStringLiteral("-Z"));
+    form.Memo11->setPlainText(QStringLiteral("casa\n\ncasa \ncasa\n"));
+    form.Memo12->setPlainText(QStringLiteral("an old result\n"));
+
+    const std::string expected = "A-casa-Z\r\nA--Z\r\nA-casa -Z\r\nA-casa-Z\r\n";
+    form.BitBtn9->click();
+    EXPECT_EQ(text(*form.Memo12), expected);
+    form.BitBtn9->click();
+    EXPECT_EQ(text(*form.Memo12), expected) << "a second run must not add to the first";
+
+    form.Edit4->clear();
+    form.Edit5->setText(QStringLiteral(" ;"));
+    form.BitBtn9->click();
+    EXPECT_EQ(lines(*form.Memo12), (Lines{"casa ;", " ;", "casa  ;", "casa ;"}));
+    EXPECT_EQ(text(*form.Memo11), "casa\r\n\r\ncasa \r\ncasa\r\n") << "the input is only read";
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(SortAffixTabs, OpenAndSaveShareTheDialogsWithTheOtherTabs) {
+    TempDir dir;
+    const std::string input = dir.file("entrada.txt");
+    const std::string sorted = dir.file("ordenada.txt");
+    const std::string wrapped = dir.file("con afijos.txt");
+    TempDir::write(input, "perro\ncasa\r\ntaza");
+
+    dialogs.fileAnswers = {input};
+    form.BitBtn6->click();
+    EXPECT_EQ(lines(*form.Memo6), (Lines{"perro", "casa", "taza"}));
+    form.BitBtn2->click();
+    dialogs.fileAnswers = {sorted};
+    form.BitBtn7->click();
+    EXPECT_EQ(TempDir::read(sorted), "casa\r\ntaza\r\nperro\r\n");
+
+    dialogs.fileAnswers = {sorted};
+    form.BitBtn10->click();
+    EXPECT_EQ(lines(*form.Memo11), (Lines{"casa", "taza", "perro"}));
+    form.Edit4->setText(QStringLiteral("<"));
+    form.Edit5->setText(QStringLiteral(">"));
+    form.BitBtn9->click();
+    dialogs.fileAnswers = {wrapped};
+    form.BitBtn11->click();
+    EXPECT_EQ(TempDir::read(wrapped), "<casa>\r\n<taza>\r\n<perro>\r\n");
+
+    // Cancelled: nothing changes, and the dialog still proposes the last open file.
+    form.BitBtn6->click();
+
+    ASSERT_EQ(dialogs.fileRequests.size(), 5u);
+    using Kind = platform::FileDialogKind;
+    const std::vector<std::pair<Kind, std::string>> requests = {{Kind::Open, ""},
+                                                                {Kind::Save, ""},
+                                                                {Kind::Open, input},
+                                                                {Kind::Save, sorted},
+                                                                {Kind::Open, sorted}};
+    for (size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(dialogs.fileRequests[i].kind, requests[i].first) << "request " << i;
+        EXPECT_EQ(dialogs.fileRequests[i].proposedPath, requests[i].second) << "request " << i;
+    }
+    EXPECT_EQ(lines(*form.Memo6), (Lines{"perro", "casa", "taza"}));
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(SortAffixTabs, FailedOpenAndSaveAreShownAndChangeNothing) {
+    TempDir dir;
+    const std::string missing = dir.file("no existe.txt");
+    const std::string noFolder = dir.file("sin carpeta/lista.txt");
+    form.Memo11->setPlainText(QStringLiteral("kept\n"));
+    form.Memo7->setPlainText(QStringLiteral("result\n"));
+
+    dialogs.fileAnswers = {missing};
+    form.BitBtn10->click();
+    dialogs.fileAnswers = {noFolder};
+    form.BitBtn7->click();
+
+    ASSERT_EQ(dialogs.errors.size(), 2u);
+    EXPECT_EQ(dialogs.errors[0].rfind("Cannot open file " + missing, 0), 0u) << dialogs.errors[0];
+    EXPECT_EQ(dialogs.errors[1], "Cannot create file " + noFolder + ".");
+    EXPECT_EQ(text(*form.Memo11), "kept\r\n");
+    EXPECT_EQ(text(*form.Memo7), "result\r\n");
+}
+
+} // namespace

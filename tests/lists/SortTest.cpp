@@ -1,0 +1,191 @@
+#include "lists/Sort.h"
+#include "platform/Collator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+using lists::LineList;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct ReverseCase {
+    const char* name;
+    std::string line;
+    std::string reversed;
+};
+// Rows show by name in test output.
+void PrintTo(const ReverseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReverseCharacters : public testing::TestWithParam<ReverseCase> {};
+
+TEST_P(ReverseCharacters, ReversesWholeCharactersAndTwiceGivesTheLineBack) {
+    const auto& c = GetParam();
+    EXPECT_EQ(lists::reverseCharacters(c.line), c.reversed);
+    EXPECT_EQ(lists::reverseCharacters(lists::reverseCharacters(c.line)), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReverseCharacters,
+    testing::Values(ReverseCase{"empty", "", ""}, ReverseCase{"ascii", "casa ", " asac"},
+                    ReverseCase{"twoByteCharacters", "canción", "nóicnac"},
+                    ReverseCase{"threeByteCharacter", "1€x", "x€1"},
+                    ReverseCase{"fourByteCharacter", "a😀b", "b😀a"},
+                    ReverseCase{"invalidByte",
+                                "a\xff"
+                                "b",
+                                "b\xff"
+                                "a"},
+                    ReverseCase{"truncatedSequenceAtTheEnd", "ab\xc3",
+                                "\xc3"
+                                "ba"},
+                    ReverseCase{"overlongSequenceIsTwoCharacters", "\xc0\xaf", "\xaf\xc0"},
+                    // U+2029 is kept as bytes by the text codec, so it is three characters
+                    ReverseCase{"codecEscapedCharacter", "x\xe2\x80\xa9", "\xa9\x80\xe2x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SortCase {
+    const char* name;
+    int mode;
+    Lines input;
+    Lines expected;
+};
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SortLines : public testing::TestWithParam<SortCase> {
+  protected:
+    const platform::Collator collator{"es_ES"};
+};
+
+TEST_P(SortLines, GivesEveryLineUnchangedInTheModesOrder) {
+    const auto& c = GetParam();
+    const LineList result = lists::sortLines(c.mode, LineList(c.input, false), collator);
+    EXPECT_EQ(result.lines(), c.expected);
+    EXPECT_EQ(result, LineList::fromAddedLines(c.expected)) << "each line is followed by CR LF";
+}
+
+constexpr int plain = 0;
+constexpr int reversed = 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Plain, SortLines,
+    testing::Values(
+        SortCase{"example",
+                 plain,
+                 {"casa", "perro", "taza", "carro"},
+                 {"carro", "casa", "perro", "taza"}},
+        SortCase{"emptyInput", plain, {}, {}},
+        SortCase{"emptyLinesFirst", plain, {"b", "", "a", ""}, {"", "", "a", "b"}},
+        SortCase{"duplicatesAdjacent", plain, {"b", "a", "b"}, {"a", "b", "b"}},
+        SortCase{"caseDoesNotSplitTheOrder", plain, {"b", "A", "C"}, {"A", "b", "C"}},
+        SortCase{"equalIgnoringCaseKeepInputOrder",
+                 plain,
+                 {"casa", "Casa", "abc", "CASA", "casa"},
+                 {"abc", "casa", "Casa", "CASA", "casa"}},
+        SortCase{"beginningOfALineFirst", plain, {"abcd", "abc"}, {"abc", "abcd"}},
+        SortCase{"trailingSpaceAfterTheBareLine", plain, {"casa ", "casa"}, {"casa", "casa "}},
+        SortCase{"enyeAfterN", plain, {"ñu", "oso", "nz"}, {"nz", "ñu", "oso"}},
+        SortCase{"accentAfterTheBareLetterBeforeTheNextLetter",
+                 plain,
+                 {"árbol", "arbusto", "arbol"},
+                 {"arbol", "árbol", "arbusto"}},
+        SortCase{"multibyteLinesUnchanged",
+                 plain,
+                 {"pingüino", "camión", "canción"},
+                 {"camión", "canción", "pingüino"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Reversed, SortLines,
+    testing::Values(
+        SortCase{"example",
+                 reversed,
+                 {"casa", "perro", "taza", "carro"},
+                 {"casa", "taza", "carro", "perro"}},
+        SortCase{"noSelectionIsReversed",
+                 -1,
+                 {"casa", "perro", "taza", "carro"},
+                 {"casa", "taza", "carro", "perro"}},
+        SortCase{"otherIndexIsReversed",
+                 2,
+                 {"casa", "perro", "taza", "carro"},
+                 {"casa", "taza", "carro", "perro"}},
+        SortCase{"emptyInput", reversed, {}, {}},
+        SortCase{"emptyLinesFirst", reversed, {"ar", "", "b", ""}, {"", "", "b", "ar"}},
+        SortCase{"duplicatesAdjacent", reversed, {"mar", "sol", "mar"}, {"sol", "mar", "mar"}},
+        SortCase{
+            "caseDoesNotSplitTheOrder", reversed, {"pesO", "mano", "uvA"}, {"uvA", "mano", "pesO"}},
+        SortCase{"equalIgnoringCaseKeepInputOrder",
+                 reversed,
+                 {"MAR", "sol", "mar"},
+                 {"sol", "MAR", "mar"}},
+        SortCase{"endingOfALineFirst", reversed, {"mar", "ar"}, {"ar", "mar"}},
+        SortCase{"trailingSpaceIsTheFirstCharacterOfTheKey",
+                 reversed,
+                 {"casa", "casa "},
+                 {"casa ", "casa"}},
+        SortCase{"enyeAfterN", reversed, {"uo", "uñ", "un"}, {"un", "uñ", "uo"}},
+        SortCase{"multibyteLinesUnchanged",
+                 reversed,
+                 {"pingüino", "canción", "camión"},
+                 {"canción", "camión", "pingüino"}},
+        // Reversing bytes would put the two bytes of 'á' first and sort them as garbage.
+        SortCase{"accentedEndingSortsAsItsLetter", reversed, {"xb", "xá"}, {"xá", "xb"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
+    const platform::Collator collator("es_ES");
+    // Reversed, the first line reads as the valid 'À', the same as the second line;
+    // reversing a sort key back would therefore give the second line twice.
+    const Lines input = {"\x80\xc3", "\xc3\x80", "a\xff", "b"};
+    for (int mode : {plain, reversed}) {
+        Lines result = lists::sortLines(mode, LineList(input, false), collator).lines();
+        std::sort(result.begin(), result.end());
+        Lines expected = input;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(result, expected) << "mode " << mode;
+    }
+}
+
+// Many lines, many of them equal under the collator, across the chunks that the
+// keys are computed in: the result must match a plain stable sort on single keys.
+TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
+    const platform::Collator collator("es_ES");
+    const std::vector<std::string> pieces = {"a", "A", "b", "n", "ñ",   "Ñ",
+                                             "á", " ", "o", "ó", "\xff"};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    Lines input(70000);
+    for (auto& line : input)
+        for (uint32_t k = next() % 6; k > 0; --k)
+            line += pieces[next() % pieces.size()];
+
+    for (int mode : {plain, reversed}) {
+        std::vector<std::string> keys;
+        for (const auto& line : input)
+            keys.push_back(collator.sortKey(mode == plain ? line : lists::reverseCharacters(line)));
+        std::vector<size_t> order(input.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        Lines expected;
+        for (size_t i : order)
+            expected.push_back(input[i]);
+
+        const LineList result = lists::sortLines(mode, LineList(input, true), collator);
+        ASSERT_EQ(result.Count(), static_cast<int>(input.size())) << "mode " << mode;
+        EXPECT_TRUE(result.lines() == expected) << "mode " << mode;
+    }
+}
+
+} // namespace
