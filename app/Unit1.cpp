@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ErrorDisplay.h"
+#include "platform/FileSystem.h"
 #include "platform/QtDialogs.h"
 #include "platform/TextArea.h"
 #include "lists/ListFile.h"
@@ -24,11 +25,13 @@ constexpr int contentHeight = 542;
 
 } // namespace
 
-TForm1::TForm1(platform::Dialogs* dialogs)
+TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
     : ownDialogs_(dialogs ? nullptr : std::make_unique<platform::QtDialogs>(this, "Tarnel")),
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       OpenDialog1(dialogs_, platform::FileDialogKind::Open),
       SaveDialog1(dialogs_, platform::FileDialogKind::Save),
+      startDirectory_(startDirectory.empty() ? platform::currentDirectory()
+                                             : std::move(startDirectory)),
       collator_(platform::Collator::localeFromEnvironment()) {
     buildWindow();
     handle([this] { FormCreate(); });

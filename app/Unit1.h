@@ -26,6 +26,12 @@ class QTreeWidget;
 namespace platform {
 class RadioGroup;
 }
+namespace platform {
+class DirectoryPicker;
+}
+namespace tree {
+struct TreeTemplate;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -35,7 +41,9 @@ class TForm1 : public QWidget {
 
 public:
     // dialogs: the boxes the commands use; the Qt ones when none is given.
-    explicit TForm1(platform::Dialogs* dialogs = nullptr);
+    // startDirectory: where the session file lives; the current directory when
+    // none is given.
+    explicit TForm1(platform::Dialogs* dialogs = nullptr, std::string startDirectory = {});
     ~TForm1() override;
 
     // Window level
@@ -118,7 +126,18 @@ public:
     QLineEdit* Edit9 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QPushButton* BitBtn12 = nullptr;
+    // The open directory of the root-directory pickers.
+    std::string rootDirectory() const;
 
+private:
+    tree::TreeTemplate readTreeTemplate() const;
+    void showSessionTexts(const tree::TreeTemplate& t);
+    // Resolved once at start-up: a later change of directory must not move the
+    // session to where the next start does not look.
+    std::string startDirectory_;
+    platform::DirectoryPicker* directoryPicker_ = nullptr; // owned by DirectoryListBox1
+
+public:
     // "Log de cambios"
     QPlainTextEdit* Memo4 = nullptr;
 

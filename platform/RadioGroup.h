@@ -21,6 +21,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void updateTabStop();
+
     QButtonGroup buttons_;
 };
 

@@ -6,6 +6,8 @@
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,6 +78,18 @@ TEST_F(CompareTab, TabVisitsTheControlsInFormOrder) {
     const std::vector<QWidget*> order = {form.Memo1, form.Memo2, form.Memo3, form.RadioGroup1->item(1),
                                          form.BitBtn1, form.BitBtn3, form.BitBtn4, form.BitBtn5};
     EXPECT_EQ(testing_support::tabSequence(order), order);
+    // Real Tab presses reach the group at its selected item.
+    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.Memo1, 8),
+              (std::vector<std::string>{"Memo1", "Memo2", "Memo3", "RadioGroup1[1]", "BitBtn1", "BitBtn3",
+                                        "BitBtn4", "BitBtn5"}));
+}
+
+TEST_F(CompareTab, ArrowKeysMoveTheSelectionAndTabFollowsIt) {
+    testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.RadioGroup1->item(1), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.Memo3, 2),
+              (std::vector<std::string>{"Memo3", "RadioGroup1[0]"}));
 }
 
 TEST_F(CompareTab, ExtraerWritesTheChosenActionsLines) {

@@ -5,6 +5,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/TextArea.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TabOrder.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -142,35 +143,11 @@ TEST_F(SortAffixTabs, AffixFieldsHaveNoLengthLimitOfTheirOwn) {
     EXPECT_EQ(form.Edit5->text().size(), 40000);
 }
 
-// The controls that focus visits when the user starts on first and presses Tab
-// count - 1 times; a radio group's item stands for its group.
-std::vector<std::string> tabVisits(TForm1& form, QWidget* page, QWidget* first, int count) {
-    form.PageControl1->setCurrentWidget(page);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    if (!QTest::qWaitForWindowActive(&form))
-        return {"window not active"};
-    first->setFocus();
-    std::vector<std::string> visits;
-    for (int i = 0; i < count; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            return visits;
-        const QWidget* control = qobject_cast<platform::RadioGroup*>(focused->parentWidget())
-                                     ? focused->parentWidget()
-                                     : focused;
-        visits.push_back(control->objectName().toStdString());
-        if (i + 1 < count)
-            QTest::keyClick(focused, Qt::Key_Tab);
-    }
-    return visits;
-}
-
 TEST_F(SortAffixTabs, TabFollowsTheFormsOrder) {
-    EXPECT_EQ(tabVisits(form, form.TabSheet2, form.Memo6, 6),
-              (Lines{"Memo6", "Memo7", "RadioGroup2", "BitBtn2", "BitBtn6", "BitBtn7"}));
+    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet2, form.Memo6, 6),
+              (Lines{"Memo6", "Memo7", "RadioGroup2[1]", "BitBtn2", "BitBtn6", "BitBtn7"}));
     // The group box takes Tab at its place and passes it through its fields in their order.
-    EXPECT_EQ(tabVisits(form, form.TabSheet4, form.Memo11, 7),
+    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet4, form.Memo11, 7),
               (Lines{"Memo11", "BitBtn9", "Memo12", "Edit4", "Edit5", "BitBtn10", "BitBtn11"}));
 }
 

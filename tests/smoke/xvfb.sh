@@ -1,19 +1,25 @@
 # Sourced by the smoke tests: starts a private Xvfb of the given size and sets
 # DISPLAY; everything started here is stopped when the test's shell exits.
+# -noreset: by default Xvfb resets when its last client (the xdpyinfo probe
+# below) leaves, and a program that connects during the reset fails to start.
 # Usage: start_xvfb <width>x<height>
 
 start_xvfb() {
-    local size=$1 n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    local size=$1 number_file
+    # Xvfb picks a free display itself and writes its number to the given fd,
+    # so two runs at once never race for the same display.
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":$n"
     for _ in $(seq 1 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        if [ -s "$number_file" ]; then
+            export DISPLAY=":$(head -n 1 "$number_file")"
+            rm -f "$number_file"
+            xdpyinfo >/dev/null 2>&1 && return 0
+        fi
         sleep 0.1
     done
+    rm -f "$number_file"
     echo "Xvfb did not start" >&2
     return 1
 }

@@ -1,0 +1,300 @@
+// The tab "Crear árbol de directorios" in the window: its controls as built, the
+// root-directory pickers, the preview, the creation and the session file.
+
+#include "app/Unit1.h"
+#include "platform/FileSystem.h"
+#include "platform/TextArea.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TabOrder.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using testing_support::ScriptedDialogs;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string initialSession = "base\r\npre1\r\npost1\r\npre2\r\npost2\r\npre3\r\npost3\r\n"
+                                   "item1\r\nitem2\r\nitem3\r\nitem4\r\n"
+                                   "*-*-*-*-*-*-*-*-*-*-*\r\n"
+                                   "subitem1\r\nsubitem2\r\nsubitem3\r\n";
+
+QString captionOf(QWidget* w) {
+    if (auto* box = qobject_cast<QGroupBox*>(w))
+        return box->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        return memo->toPlainText();
+    return {};
+}
+
+std::string pathOf(const QListWidgetItem* item) {
+    return item->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+// A start-up directory of its own for every test; the current directory, which
+// the pickers change, is put back afterwards.
+class TreeTab : public testing::Test {
+  protected:
+    TempDir temp;
+    std::string start = fs::canonical(temp.path()).string();
+    ScriptedDialogs dialogs;
+    std::string previousDirectory = platform::currentDirectory();
+
+    void TearDown() override { platform::setCurrentDirectory(previousDirectory); }
+    std::string session() const { return TempDir::read(start + "/Tarnelv1.INI"); }
+
+    static QListWidgetItem* itemFor(QListWidget& list, const std::string& path) {
+        for (int i = 0; i < list.count(); ++i)
+            if (pathOf(list.item(i)) == path)
+                return list.item(i);
+        return nullptr;
+    }
+};
+
+TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
+    TForm1 form(&dialogs, start);
+    struct Row {
+        const char* name;
+        QWidget* parent;
+        QRect place; // a null size: a label, which takes the size of its caption
+        QString caption;
+    };
+    const Row rows[] = {
+        {"GroupBox1", form.TabSheet3, {8, 8, 217, 217}, "Directorio raiz"},
+        {"DriveComboBox1", form.GroupBox1, {8, 24, 201, 19}, {}},
+        {"DirectoryListBox1", form.GroupBox1, {8, 48, 201, 161}, {}},
+        {"BitBtn8", form.TabSheet3, {688, 448, 129, 41}, "Crear directorios"},
+        {"Memo10", form.TabSheet3, {16, 272, 185, 89}, ""},
+        {"GroupBox3", form.TabSheet3, {232, 0, 593, 377}, "Estructura del árbol "},
+        {"Label6", form.GroupBox3, {8, 16, 0, 0}, "Directorio base"},
+        {"Label7", form.GroupBox3, {136, 16, 0, 0}, "Subdirectorios"},
+        {"Label13", form.GroupBox3, {373, 16, 0, 0}, "Subsubdirectorios"},
+        {"Edit1", form.GroupBox3, {8, 32, 121, 21}, "base"},
+        {"Memo8", form.GroupBox3, {136, 32, 225, 241}, "item1\nitem2\nitem3\nitem4\n"},
+        {"Memo5", form.GroupBox3, {368, 32, 201, 241}, "subitem1\nsubitem2\nsubitem3\n"},
+        {"Label14",
+         form.GroupBox3,
+         {8, 280, 0, 0},
+         "Texto a agregar texto antes y despues de cada nombre de directorio (ver vista previa)"},
+        {"Edit2", form.GroupBox3, {8, 300, 121, 21}, "pre1"},
+        {"Edit3", form.GroupBox3, {8, 324, 121, 21}, "post1"},
+        {"CheckBox3", form.GroupBox3, {8, 352, 97, 17}, "heredar"},
+        {"Edit6", form.GroupBox3, {136, 300, 121, 21}, "pre2"},
+        {"Edit7", form.GroupBox3, {136, 324, 121, 21}, "post2"},
+        {"CheckBox4", form.GroupBox3, {136, 352, 97, 17}, "heredar"},
+        {"Edit8", form.GroupBox3, {368, 292, 121, 21}, "pre3"},
+        {"Edit9", form.GroupBox3, {368, 316, 121, 21}, "post3"},
+        {"TreeView1", form.TabSheet3, {384, 392, 281, 97}, {}},
+        {"BitBtn12", form.TabSheet3, {232, 392, 137, 57}, "Actualizar vista previa"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* w = form.findChild<QWidget*>(QString::fromLatin1(row.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), row.parent);
+        if (row.place.width() > 0) {
+            EXPECT_EQ(w->geometry(), row.place);
+        } else {
+            EXPECT_EQ(w->pos(), row.place.topLeft());
+        }
+        if (!row.caption.isNull()) {
+            EXPECT_EQ(captionOf(w), row.caption);
+        }
+    }
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
+    EXPECT_TRUE(form.Memo10->isHidden());
+    EXPECT_FALSE(form.CheckBox3->isChecked());
+    EXPECT_FALSE(form.CheckBox4->isChecked());
+    for (QPlainTextEdit* memo : {form.Memo8, form.Memo5, form.Memo10})
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(platform::readLines(*form.Memo8).lines(),
+              (std::vector<std::string>{"item1", "item2", "item3", "item4"}));
+    EXPECT_EQ(form.TreeView1->indentation(), 19);
+    EXPECT_EQ(form.TreeView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(TreeTab, TabOrderFollowsTheFormWithinEachParent) {
+    TForm1 form(&dialogs, start);
+    const std::vector<QWidget*> expected = {form.DriveComboBox1, form.DirectoryListBox1,
+                                            form.BitBtn8,        form.Memo10,
+                                            form.Edit1,          form.Memo8,
+                                            form.Memo5,          form.Edit6,
+                                            form.Edit7,          form.CheckBox3,
+                                            form.Edit2,          form.Edit3,
+                                            form.CheckBox4,      form.Edit8,
+                                            form.Edit9,          form.TreeView1,
+                                            form.BitBtn12};
+    EXPECT_EQ(testing_support::tabSequence(expected), expected);
+}
+
+TEST_F(TreeTab, PickersStartOnTheStartUpDirectoryAndItsVolume) {
+    fs::create_directory(start + "/sub");
+    TForm1 form(&dialogs, start);
+    EXPECT_EQ(form.rootDirectory(), start);
+    ASSERT_NE(form.DirectoryListBox1->currentItem(), nullptr);
+    EXPECT_EQ(pathOf(form.DirectoryListBox1->currentItem()), start);
+    EXPECT_NE(itemFor(*form.DirectoryListBox1, "/"), nullptr) << "the ancestors are listed";
+    EXPECT_NE(itemFor(*form.DirectoryListBox1, start + "/sub"), nullptr)
+        << "and the subdirectories";
+    EXPECT_EQ(form.DriveComboBox1->currentText(),
+              QStorageInfo(QString::fromStdString(start)).rootPath());
+}
+
+TEST_F(TreeTab, DoubleClickOrEnterOpensADirectoryAndMakesItCurrentASingleClickOnlyHighlights) {
+    fs::create_directory(start + "/sub");
+    TForm1 form(&dialogs, start);
+    form.show();
+    QListWidget& list = *form.DirectoryListBox1;
+    QListWidgetItem* sub = itemFor(list, start + "/sub");
+    ASSERT_NE(sub, nullptr);
+    list.scrollToItem(sub);
+    const QPoint at = list.visualItemRect(sub).center();
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(list.currentItem(), sub);
+    EXPECT_EQ(form.rootDirectory(), start);
+    EXPECT_NE(platform::currentDirectory(), start + "/sub");
+
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(form.rootDirectory(), start + "/sub");
+    EXPECT_EQ(platform::currentDirectory(), start + "/sub");
+    EXPECT_EQ(pathOf(list.currentItem()), start + "/sub");
+
+    const std::string parent = fs::path(start).parent_path().string();
+    list.setCurrentItem(itemFor(list, parent));
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(form.rootDirectory(), parent);
+    EXPECT_EQ(platform::currentDirectory(), parent);
+}
+
+TEST_F(TreeTab, PreviewOfTheInitialTemplateHasSeventeenExpandedNodes) {
+    TForm1 form(&dialogs, start);
+    form.BitBtn12->click();
+    form.BitBtn12->click(); // rebuilt, not doubled
+    QTreeWidget& view = *form.TreeView1;
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    QTreeWidgetItem* top = view.topLevelItem(0);
+    EXPECT_EQ(top->text(0), "pre1basepost1");
+    EXPECT_TRUE(top->isExpanded());
+    ASSERT_EQ(top->childCount(), 4);
+    int nodes = 1;
+    for (int i = 0; i < 4; ++i) {
+        QTreeWidgetItem* item = top->child(i);
+        EXPECT_EQ(item->text(0), QStringLiteral("pre2item%1post2").arg(i + 1));
+        EXPECT_TRUE(item->isExpanded());
+        ASSERT_EQ(item->childCount(), 3);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(item->child(j)->text(0), QStringLiteral("pre3subitem%1post3").arg(j + 1));
+        nodes += 1 + item->childCount();
+    }
+    EXPECT_EQ(nodes, 17);
+
+    form.CheckBox3->setChecked(true);
+    form.CheckBox4->setChecked(true);
+    form.BitBtn12->click();
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->child(0)->child(0)->text(0),
+              "pre1pre2pre3subitem1post3post2post1");
+}
+
+TEST_F(TreeTab, CreateDirectoriesMakesTheTreeUnderTheOpenDirectory) {
+    TForm1 form(&dialogs, start);
+    form.BitBtn8->click();
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_TRUE(fs::is_directory(start + "/pre1basepost1/pre2item" + std::to_string(i) +
+                                         "post2/pre3subitem" + std::to_string(j) + "post3"));
+    EXPECT_TRUE(dialogs.confirmations.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
+    const std::string bytes =
+        " b\xc2\xa0"
+        "ase \r\n\r\npost1\r\n\xff\xfe\r\npost2\r\n" +
+        std::string(40000, 'p') + "\r\npost3\r\n" +
+        "x\r\n\r\n  \r\n*-*-*-*-*-*-*-*-*-*-*\r\nz\r\n*-*-*-*-*-*-*-*-*-*-*\r\n";
+    TempDir::write(start + "/Tarnelv1.INI", bytes);
+    TForm1 form(&dialogs, start);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0ase "));
+    EXPECT_EQ(form.Edit2->text(), "");
+    EXPECT_EQ(form.Edit8->text().size(), 40000) << "a long field is not cut";
+    EXPECT_EQ(platform::readLines(*form.Memo8).lines(), (std::vector<std::string>{"x", "", "  "}));
+    EXPECT_EQ(platform::readLines(*form.Memo5).lines(),
+              (std::vector<std::string>{"z", "*-*-*-*-*-*-*-*-*-*-*"}));
+    EXPECT_FALSE(form.CheckBox3->isChecked());
+
+    form.show();
+    EXPECT_TRUE(form.close());
+    const std::string written = session();
+    EXPECT_TRUE(written == bytes) << written.size() << " bytes written, " << bytes.size() << " read";
+}
+
+TEST_F(TreeTab, SessionStaysInTheStartUpDirectoryWhenAnotherDirectoryIsOpened) {
+    fs::create_directory(start + "/sub");
+    TForm1 form(&dialogs, start);
+    form.show();
+    form.DirectoryListBox1->setCurrentItem(itemFor(*form.DirectoryListBox1, start + "/sub"));
+    QTest::keyClick(form.DirectoryListBox1, Qt::Key_Return);
+    ASSERT_EQ(platform::currentDirectory(), start + "/sub");
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(session(), initialSession);
+    EXPECT_FALSE(fs::exists(start + "/sub/Tarnelv1.INI"));
+}
+
+TEST_F(TreeTab, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
+    fs::create_directory(start + "/Tarnelv1.INI"); // a directory in the way
+    TForm1 form(&dialogs, start);
+    form.show();
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."});
+
+    fs::remove(start + "/Tarnelv1.INI");
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(session(), initialSession);
+}
+
+TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTemplate) {
+    TempDir::write(start + "/Tarnelv1.INI", std::string("mine\r\n\0\0\r\nx\r\n", 12));
+    TForm1 form(&dialogs, start);
+    EXPECT_EQ(dialogs.errors,
+              std::vector<std::string>{"Cannot open file Tarnelv1.INI: it holds NUL "
+                                       "bytes and is not a text file."});
+    EXPECT_EQ(form.Edit1->text(), "base");
+    EXPECT_EQ(platform::readLines(*form.Memo5).Count(), 3);
+}
+
+TEST_F(TreeTab, ShortSessionFileChangesNothing) {
+    TempDir::write(start + "/Tarnelv1.INI", "one\r\ntwo\r\n");
+    TForm1 form(&dialogs, start);
+    EXPECT_EQ(form.Edit1->text(), "base");
+    EXPECT_EQ(platform::readLines(*form.Memo8).Count(), 4);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "tree/SessionFile.h"
+#include "TreeFixtures.h"
+#include "lists/ListFile.h"
+#include "platform/Failure.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using lists::LineList;
+using testing_support::initialTemplate;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string separator = "*-*-*-*-*-*-*-*-*-*-*";
+
+TEST(SessionSave, InitialTemplateGivesThe126ByteExample) {
+    const std::string expected = "base\r\npre1\r\npost1\r\npre2\r\npost2\r\npre3\r\npost3\r\n"
+                                 "item1\r\nitem2\r\nitem3\r\nitem4\r\n"
+                                 "*-*-*-*-*-*-*-*-*-*-*\r\n"
+                                 "subitem1\r\nsubitem2\r\nsubitem3\r\n";
+    ASSERT_EQ(expected.size(), 126u);
+    EXPECT_EQ(tree::sessionLines(initialTemplate()).Text(), expected);
+
+    TempDir dir;
+    tree::writeSessionFile(dir.path(), tree::sessionLines(initialTemplate()));
+    EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI")), expected);
+}
+
+TEST(SessionSave, WritesEveryLineUnchangedAndLeavesTheBoxesOut) {
+    auto t = initialTemplate();
+    t.inherit2 = t.inherit3 = true;
+    t.baseName = " base ";
+    t.prefix1.clear();
+    t.level2 =
+        LineList::fromText("  a\t\r\n\r\n   \r\n" + separator + "\r\n" + std::string(5000, 'x'));
+    t.level3 = LineList();
+    EXPECT_EQ(tree::sessionLines(t).Text(),
+              " base \r\n\r\npost1\r\npre2\r\npost2\r\npre3\r\npost3\r\n"
+              "  a\t\r\n\r\n   \r\n" +
+                  separator + "\r\n" + std::string(5000, 'x') + "\r\n" + separator + "\r\n")
+        << "nothing trimmed, skipped or cut";
+}
+
+TEST(SessionSave, LineBreakInAFieldBecomesASpaceSoLaterLinesKeepTheirPlace) {
+    auto t = initialTemplate();
+    t.baseName = "a\nb\r\nc";
+    t.suffix3 = "\rz";
+    const LineList lines = tree::sessionLines(t);
+    EXPECT_EQ(lines.Strings(0), "a b  c");
+    EXPECT_EQ(lines.Strings(6), " z");
+    EXPECT_EQ(lines.Strings(7), "item1");
+}
+
+// What a load leaves in the template: seven fields and the two lists.
+struct Loaded {
+    std::vector<std::string> fields;
+    std::vector<std::string> level2;
+    std::vector<std::string> level3;
+};
+
+Loaded loaded(const tree::TreeTemplate& t) {
+    return {{t.baseName, t.prefix1, t.suffix1, t.prefix2, t.suffix2, t.prefix3, t.suffix3},
+            t.level2.lines(),
+            t.level3.lines()};
+}
+
+const Loaded initial = loaded(initialTemplate());
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    bool applied;
+    Loaded expected;
+};
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SessionLoad : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(SessionLoad, FollowsTheLoadRules) {
+    const auto& c = GetParam();
+    auto t = initialTemplate();
+    t.inherit2 = true;
+    const bool applied = tree::applySessionLines(lists::parseListBytes(c.bytes, "Tarnelv1.INI"), t);
+    EXPECT_EQ(applied, c.applied);
+    const Loaded got = loaded(t);
+    EXPECT_EQ(got.fields, c.expected.fields);
+    EXPECT_EQ(got.level2, c.expected.level2);
+    EXPECT_EQ(got.level3, c.expected.level3);
+    EXPECT_TRUE(t.inherit2) << "the boxes are not part of the session";
+}
+
+const std::string sevenFields = "B\r\np1\r\ns1\r\np2\r\ns2\r\np3\r\ns3\r\n";
+const std::vector<std::string> seven = {"B", "p1", "s1", "p2", "s2", "p3", "s3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SessionLoad,
+    testing::Values(
+        LoadCase{"emptyFile", "", false, initial}, LoadCase{"oneLine", "x\r\n", false, initial},
+        LoadCase{"twoLinesNoFinalBreak", "x\r\ny", false, initial},
+        LoadCase{"threeLines", "a\r\nb\r\nc\r\n", true, {{"a", "b", "c", "", "", "", ""}, {}, {}}},
+        LoadCase{"sevenLines", sevenFields, true, {seven, {}, {}}},
+        LoadCase{"eightLinesEndingWithTheSeparator",
+                 sevenFields + separator + "\r\n",
+                 true,
+                 {seven, {}, {}}},
+        LoadCase{"noSeparator", sevenFields + "x\r\ny\r\n", true, {seven, {"x", "y"}, {}}},
+        LoadCase{"bothLists",
+                 sevenFields + "x\r\n\r\n y \r\n" + separator + "\r\nz\r\n",
+                 true,
+                 {seven, {"x", "", " y "}, {"z"}}},
+        LoadCase{"separatorAmongTheLevel2Names",
+                 sevenFields + "x\r\n" + separator + "\r\ny\r\n" + separator + "\r\nz\r\n",
+                 true,
+                 {seven, {"x"}, {"y", separator, "z"}}},
+        LoadCase{"separatorComparedInFull",
+                 sevenFields + separator + " \r\n*-*-*-*-*-*-*-*-*-*-\r\n",
+                 true,
+                 {seven, {separator + " ", "*-*-*-*-*-*-*-*-*-*-"}, {}}},
+        LoadCase{"loneLineFeeds",
+                 "B\np1\ns1\np2\ns2\np3\ns3\nx\n" + separator + "\nz\n",
+                 true,
+                 {seven, {"x"}, {"z"}}},
+        LoadCase{"loneCarriageReturns",
+                 "B\rp1\rs1\rp2\rs2\rp3\rs3\rx\r" + separator + "\rz",
+                 true,
+                 {seven, {"x"}, {"z"}}},
+        LoadCase{"byteOrderMarkStaysInTheBaseName",
+                 "\xEF\xBB\xBF" + sevenFields,
+                 true,
+                 {{"\xEF\xBB\xBF"
+                   "B",
+                   "p1", "s1", "p2", "s2", "p3", "s3"},
+                  {},
+                  {}}},
+        LoadCase{"invalidUtf8Kept",
+                 "\xff\xfe\x80\r\n\r\n\r\n",
+                 true,
+                 {{"\xff\xfe\x80", "", "", "", "", "", ""}, {}, {}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SessionRoundTrip, GivesBackEveryFieldAndLine) {
+    auto t = initialTemplate();
+    t.baseName = "  b a s e ";
+    t.suffix2.clear();
+    t.prefix3 = std::string(5000, 'p');
+    t.level2 = LineList::fromText("\r\n  x \r\n\t\r\ny"); // no final break
+    t.level3 = LineList::fromText("a\r\n" + separator + "\r\n\r\n");
+    TempDir dir;
+    tree::writeSessionFile(dir.path(), tree::sessionLines(t));
+    const auto lines = tree::readSessionFile(dir.path());
+    ASSERT_TRUE(lines);
+    auto back = initialTemplate();
+    ASSERT_TRUE(tree::applySessionLines(*lines, back));
+    EXPECT_EQ(loaded(back).fields, loaded(t).fields);
+    EXPECT_EQ(back.level2.lines(), t.level2.lines());
+    EXPECT_EQ(back.level3.lines(), t.level3.lines());
+}
+
+TEST(SessionRoundTrip, EmptyListsAreEightLinesAndComeBackEmpty) {
+    auto t = initialTemplate();
+    t.level2 = LineList();
+    t.level3 = LineList();
+    const LineList lines = tree::sessionLines(t);
+    EXPECT_EQ(lines.Count(), 8);
+    auto back = initialTemplate();
+    ASSERT_TRUE(tree::applySessionLines(lines, back));
+    EXPECT_EQ(back.level2.Count(), 0);
+    EXPECT_EQ(back.level3.Count(), 0);
+}
+
+TEST(SessionFile, NoFileOrADirectoryOfThatNameIsNoSession) {
+    TempDir dir;
+    EXPECT_FALSE(tree::readSessionFile(dir.path()));
+    std::filesystem::create_directory(dir.file("Tarnelv1.INI"));
+    EXPECT_FALSE(tree::readSessionFile(dir.path()));
+}
+
+TEST(SessionFile, FailuresNameTheFileAsTheUserKnowsIt) {
+    TempDir dir;
+    TempDir::write(dir.file("Tarnelv1.INI"), std::string("base\r\n\0\r\nx\r\n", 11));
+    try {
+        tree::readSessionFile(dir.path());
+        ADD_FAILURE() << "a file holding NUL bytes must be refused";
+    } catch (const platform::Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "Cannot open file Tarnelv1.INI: it holds NUL bytes and is not a text file");
+    }
+
+    std::filesystem::remove(dir.file("Tarnelv1.INI"));
+    std::filesystem::create_directory(dir.file("Tarnelv1.INI"));
+    EXPECT_THROW(
+        {
+            try {
+                tree::writeSessionFile(dir.path(), tree::sessionLines(initialTemplate()));
+            } catch (const platform::Failure& failure) {
+                EXPECT_EQ(std::string(failure.what()), "Cannot create file Tarnelv1.INI");
+                throw;
+            }
+        },
+        platform::Failure);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("Tarnelv1.INI")));
+
+    EXPECT_THROW(tree::writeSessionFile(dir.file("missing"), LineList()), platform::Failure);
+}
+
+TEST(SessionFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
+    TempDir dir;
+    TempDir::write(dir.file("Tarnelv1.INI"), std::string(1000, 'o'));
+    tree::writeSessionFile(dir.path(), LineList::fromAddedLines({"x"}));
+    EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI")), "x\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+} // namespace

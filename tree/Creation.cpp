@@ -1,0 +1,65 @@
+#include "Creation.h"
+
+#include <string_view>
+
+namespace tree {
+namespace {
+
+constexpr std::string_view level1Question =
+    " ya existe, desea continuar creando los subdirectorios?";
+constexpr std::string_view lowerLevelQuestion =
+    " ya existe, desea continuar creando los demas subdirectorios?";
+
+class Walk {
+  public:
+    Walk(platform::FileSystem& fileSystem, platform::Dialogs& dialogs)
+        : fileSystem_(fileSystem), dialogs_(dialogs) {}
+
+    // True when the walk may go on below path: the directory existed and the
+    // user said Yes, or it has just been created.
+    bool ready(const std::string& path, std::string_view question) {
+        if (fileSystem_.directoryExists(path))
+            return dialogs_.confirm("El directorio " + path + std::string(question));
+        return fileSystem_.createDirectory(path);
+    }
+
+  private:
+    platform::FileSystem& fileSystem_;
+    platform::Dialogs& dialogs_;
+};
+
+} // namespace
+
+void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
+                platform::Dialogs& dialogs) {
+    const EffectiveAffixes affixes = effectiveAffixes(t);
+    Walk walk(fileSystem, dialogs);
+
+    const std::string base = directoryPath(root, levelName(affixes.level1, t.baseName));
+    if (!walk.ready(base, level1Question)) {
+        dialogs.showMessage("No se pudo crear el directorio " + base);
+        return;
+    }
+
+    const int level2Count = t.level2.Count();
+    for (int i = 0; i < level2Count; ++i) {
+        const auto name2 = cleanName(t.level2.Strings(i));
+        if (!name2)
+            continue;
+        const std::string path2 = directoryPath(base, levelName(affixes.level2, *name2));
+        if (!walk.ready(path2, lowerLevelQuestion))
+            return;
+
+        const int level3Count = t.level3.Count();
+        for (int j = 0; j < level3Count; ++j) {
+            const auto name3 = cleanName(t.level3.Strings(j));
+            if (!name3)
+                continue;
+            if (!walk.ready(directoryPath(path2, levelName(affixes.level3, *name3)),
+                            lowerLevelQuestion))
+                break;
+        }
+    }
+}
+
+} // namespace tree

@@ -1,0 +1,21 @@
+#pragma once
+// The creation of the directories of a tree template under a root directory,
+// depth first, asking before it goes on below a directory that already exists.
+
+#include "TreeTemplate.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+
+#include <string>
+
+namespace tree {
+
+// Creates the tree under root (a full path). A directory that exists is not
+// created again: the user is asked whether to go on below it. A directory that
+// is refused or cannot be created stops the walk by its level's rule: level 1
+// shows "No se pudo crear el directorio <path>" and ends; level 2 ends silently;
+// level 3 silently goes on with the next level-2 name. Nothing is ever removed.
+void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
+                platform::Dialogs& dialogs);
+
+} // namespace tree

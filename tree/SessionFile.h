@@ -1,0 +1,41 @@
+#pragma once
+// The session file "Tarnelv1.INI": the tree template's seven fields and two
+// lists, one line each, the lists divided by a separator line. The file lives in
+// the directory the program was started in.
+
+#include "TreeTemplate.h"
+#include "lists/LineList.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tree {
+
+inline constexpr std::string_view sessionFileName = "Tarnelv1.INI";
+inline constexpr std::string_view separatorLine = "*-*-*-*-*-*-*-*-*-*-*";
+
+// The file's lines: base name, the six affixes (level 1, 2, 3; prefix before
+// suffix), the level-2 lines, the separator line, the level-3 lines. The check
+// boxes are not kept. A line break inside a field becomes a space, since the
+// field must stay one line for every later line to keep its place.
+lists::LineList sessionLines(const TreeTemplate& t);
+
+// Puts the lines of a session file into t: lines 1 to 7 into the fields (past
+// the end, empty), then level-2 names up to the first separator line and level-3
+// names after it. False, with t unchanged, when there are fewer than 3 lines.
+bool applySessionLines(const lists::LineList& lines, TreeTemplate& t);
+
+// The session file's path in directory.
+std::string sessionFilePath(const std::string& directory);
+
+// The lines of the session file in directory, or nothing when it holds no such
+// file (a directory of that name is no file). Throws platform::Failure naming
+// the file as "Tarnelv1.INI".
+std::optional<lists::LineList> readSessionFile(const std::string& directory);
+
+// Replaces the session file in directory atomically. Throws platform::Failure
+// naming the file as "Tarnelv1.INI".
+void writeSessionFile(const std::string& directory, const lists::LineList& lines);
+
+} // namespace tree
