@@ -16,7 +16,6 @@
 #include "lists/Affix.h"
 #endif
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,7 +53,6 @@ void settle() {
 
 // One tool as a window command: where its areas are and how its parts run.
 struct Command {
-    const char* name;
     QWidget* tab;
     std::vector<std::pair<QPlainTextEdit*, lists::LineList>> inputs;
     QPlainTextEdit* result;
@@ -157,8 +155,7 @@ int windowBench(const std::vector<std::string>& a) {
 
     if (n == 5 && a[0] == "compare") {
         const int action = std::atoi(a[1].c_str());
-        Command command{"compare",
-                        form.TabSheet1,
+        Command command{form.TabSheet1,
                         {{form.Memo1, readList(a[2])}, {form.Memo2, readList(a[3])}},
                         form.Memo3,
                         form.BitBtn1,
@@ -179,8 +176,7 @@ int windowBench(const std::vector<std::string>& a) {
             return notBuilt;
         }
         const int mode = std::atoi(a[1].c_str());
-        Command command{"sort",
-                        form.TabSheet2,
+        Command command{form.TabSheet2,
                         {{form.Memo6, readList(a[2])}},
                         form.Memo7,
                         form.BitBtn2,
@@ -206,8 +202,7 @@ int windowBench(const std::vector<std::string>& a) {
         }
         const std::string prefix = a[1];
         const std::string suffix = a[2];
-        Command command{"affix",
-                        form.TabSheet4,
+        Command command{form.TabSheet4,
                         {{form.Memo11, readList(a[3])}},
                         form.Memo12,
                         form.BitBtn9,
