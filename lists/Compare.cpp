@@ -1,18 +1,28 @@
 #include "Compare.h"
 
 #include "KeySet.h"
+#include "Parallel.h"
 #include "SortKeys.h"
+
+#include <algorithm>
+#include <iterator>
 
 
 namespace lists {
 namespace {
 
-// Appends the lines of walked whose presence in the other list equals keepFound.
+// Appends the lines of walked whose presence in the other list equals
+// keepFound, in the walked list's order; the ranges are walked in parallel.
 void pass(const LineList& walked, const SortKeys& walkedKeys, const KeySet& other, bool keepFound,
           std::vector<std::string>& result) {
-    for (size_t i = 0; i < walkedKeys.size(); ++i)
-        if (other.contains(walkedKeys[i]) == keepFound)
-            result.push_back(walked.lines()[i]);
+    std::vector<std::vector<std::string>> parts(rangeCount(walkedKeys.size()));
+    forEachRange(walkedKeys.size(), [&](size_t range, size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            if (other.contains(walkedKeys[i], walkedKeys.hash(i)) == keepFound)
+                parts[range].push_back(walked.lines()[i]);
+    });
+    for (auto& part : parts)
+        std::move(part.begin(), part.end(), std::back_inserter(result));
 }
 
 } // namespace

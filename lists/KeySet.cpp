@@ -1,36 +1,32 @@
 #include "KeySet.h"
 
-#include <functional>
-
 namespace lists {
 
 KeySet::KeySet(const SortKeys& keys) : keys_(keys) {
     size_t capacity = 16;
     while (capacity < keys.size() * 2)
         capacity *= 2;
-    slots_.assign(capacity, 0);
+    slots_.assign(capacity, Slot{0, 0});
     mask_ = capacity - 1;
-    const std::hash<std::string_view> hash;
     for (size_t i = 0; i < keys.size(); ++i) {
-        const std::string_view key = keys[i];
-        size_t slot = hash(key) & mask_;
-        while (slots_[slot] != 0) {
-            if (keys_[slots_[slot] - 1] == key)
-                break; // a duplicate adds nothing
+        const uint64_t hash = keys.hash(i);
+        const auto tag = static_cast<uint32_t>(hash >> 32);
+        size_t slot = hash & mask_;
+        bool duplicate = false;
+        while (slots_[slot].index != 0 && !duplicate) {
+            duplicate = slots_[slot].tag == tag && keys_[slots_[slot].index - 1] == keys[i];
             slot = (slot + 1) & mask_;
         }
-        if (slots_[slot] == 0)
-            slots_[slot] = static_cast<uint32_t>(i + 1);
+        if (!duplicate)
+            slots_[slot] = Slot{static_cast<uint32_t>(i + 1), tag};
     }
 }
 
-bool KeySet::contains(std::string_view key) const {
-    size_t slot = std::hash<std::string_view>()(key) & mask_;
-    while (slots_[slot] != 0) {
-        if (keys_[slots_[slot] - 1] == key)
+bool KeySet::contains(std::string_view key, uint64_t hash) const {
+    const auto tag = static_cast<uint32_t>(hash >> 32);
+    for (size_t slot = hash & mask_; slots_[slot].index != 0; slot = (slot + 1) & mask_)
+        if (slots_[slot].tag == tag && keys_[slots_[slot].index - 1] == key)
             return true;
-        slot = (slot + 1) & mask_;
-    }
     return false;
 }
 

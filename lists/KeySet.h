@@ -13,11 +13,16 @@ class KeySet {
 public:
     // Holds views into keys, which must outlive the set.
     explicit KeySet(const SortKeys& keys);
-    bool contains(std::string_view key) const;
+    // Whether key, whose hash is hash, is one of the set's keys.
+    bool contains(std::string_view key, uint64_t hash) const;
 
 private:
+    struct Slot {
+        uint32_t index; // index + 1 into keys_, 0 for an empty slot
+        uint32_t tag;   // the high half of the key's hash: most misses end here
+    };
     const SortKeys& keys_;
-    std::vector<uint32_t> slots_; // index + 1 into keys_, 0 for an empty slot
+    std::vector<Slot> slots_;
     size_t mask_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // Collation sort keys of many lines, computed once and on every core: the
-// expensive part of every look-up and sort, done in parallel chunks.
+// expensive part of every look-up and sort, done in parallel ranges. Each key
+// comes with its hash, so that look-ups need not hash again.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,23 +19,23 @@ class SortKeys {
 public:
     SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator);
 
-    size_t size() const { return size_; }
+    size_t size() const { return hashes_.size(); }
     std::string_view operator[](size_t i) const {
         const Chunk& c = chunks_[i / chunkSize_];
         const size_t k = i % chunkSize_;
         const size_t begin = k == 0 ? 0 : c.ends[k - 1];
         return std::string_view(c.bytes).substr(begin, c.ends[k] - begin);
     }
+    uint64_t hash(size_t i) const { return hashes_[i]; }
 
 private:
     struct Chunk {
         std::string bytes;        // the keys of the chunk, one after the other
         std::vector<size_t> ends; // where each key ends in bytes
     };
-    size_t size_ = 0;
     size_t chunkSize_ = 1;
     std::vector<Chunk> chunks_;
+    std::vector<uint64_t> hashes_;
 };
-
 
 } // namespace lists
