@@ -10,7 +10,7 @@
 //   tarnel_bench check-order <mode 0|1> <ours> <peer>
 //
 // The collator follows the environment as in the program (run.sh sets
-// LC_ALL=es_ES.UTF-8). Exit 3: the tool is not in this build yet.
+// LC_ALL=es_ES.UTF-8).
 
 #include "BenchSupport.h"
 #include "CheckOrder.h"
@@ -18,12 +18,8 @@
 #include "lists/Compare.h"
 #include "platform/Collator.h"
 
-#ifdef TARNEL_BENCH_HAVE_SORT
 #include "lists/Sort.h"
-#endif
-#ifdef TARNEL_BENCH_HAVE_AFFIX
 #include "lists/Affix.h"
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +29,6 @@
 
 namespace {
 
-constexpr int notBuilt = 3;
 
 int usage() {
     std::fprintf(stderr, "usage: see the head of bench/Bench.cpp\n");
@@ -72,7 +67,6 @@ int compare(int action, const std::string& path1, const std::string& path2,
 
 int sort([[maybe_unused]] int mode, [[maybe_unused]] const std::string& path,
          [[maybe_unused]] const std::string& out) {
-#ifdef TARNEL_BENCH_HAVE_SORT
     bench::Stopwatch watch;
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
     const bench::Lap setup = watch.lap();
@@ -93,15 +87,10 @@ int sort([[maybe_unused]] int mode, [[maybe_unused]] const std::string& path,
         .add("compute_lines_per_s", input.Count() / compute.wall)
         .print();
     return 0;
-#else
-    std::fprintf(stderr, "sort: lists/Sort.h is not in this build\n");
-    return notBuilt;
-#endif
 }
 
 int affix([[maybe_unused]] const std::string& prefix, [[maybe_unused]] const std::string& suffix,
           [[maybe_unused]] const std::string& path, [[maybe_unused]] const std::string& out) {
-#ifdef TARNEL_BENCH_HAVE_AFFIX
     bench::Stopwatch watch;
     const lists::LineList input = bench::readList(path);
     const bench::Lap read = watch.lap();
@@ -118,10 +107,6 @@ int affix([[maybe_unused]] const std::string& prefix, [[maybe_unused]] const std
         .add("compute_lines_per_s", input.Count() / compute.wall)
         .print();
     return 0;
-#else
-    std::fprintf(stderr, "affix: lists/Affix.h is not in this build\n");
-    return notBuilt;
-#endif
 }
 
 int run(const std::vector<std::string>& a) {

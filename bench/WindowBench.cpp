@@ -9,12 +9,8 @@
 #include "platform/TextArea.h"
 #include "platform/TextCodec.h"
 
-#ifdef TARNEL_BENCH_HAVE_SORT
 #include "lists/Sort.h"
-#endif
-#ifdef TARNEL_BENCH_HAVE_AFFIX
 #include "lists/Affix.h"
-#endif
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +24,6 @@
 namespace bench {
 namespace {
 
-constexpr int notBuilt = 3;
 
 // A modal box would stop the run: errors are kept and reported instead.
 class BenchDialogs : public platform::Dialogs {
@@ -170,11 +165,6 @@ int windowBench(const std::vector<std::string>& a) {
                           a[4]);
     }
     if (n == 4 && a[0] == "sort") {
-#ifdef TARNEL_BENCH_HAVE_SORT
-        if (!form.Memo6 || !form.BitBtn2 || !form.RadioGroup2) {
-            std::fprintf(stderr, "window sort: the tab is not built yet\n");
-            return notBuilt;
-        }
         const int mode = std::atoi(a[1].c_str());
         Command command{form.TabSheet2,
                         {{form.Memo6, readList(a[2])}},
@@ -189,17 +179,8 @@ int windowBench(const std::vector<std::string>& a) {
                               .add("mode", static_cast<long long>(mode))
                               .add("startup", startup),
                           a[3]);
-#else
-        std::fprintf(stderr, "window sort: lists/Sort.h is not in this build\n");
-        return notBuilt;
-#endif
     }
     if (n == 5 && a[0] == "affix") {
-#ifdef TARNEL_BENCH_HAVE_AFFIX
-        if (!form.Memo11 || !form.BitBtn9 || !form.Edit4 || !form.Edit5) {
-            std::fprintf(stderr, "window affix: the tab is not built yet\n");
-            return notBuilt;
-        }
         const std::string prefix = a[1];
         const std::string suffix = a[2];
         Command command{form.TabSheet4,
@@ -215,10 +196,6 @@ int windowBench(const std::vector<std::string>& a) {
                         }};
         return runCommand(form, dialogs, command, Figures("window-affix").add("startup", startup),
                           a[4]);
-#else
-        std::fprintf(stderr, "window affix: lists/Affix.h is not in this build\n");
-        return notBuilt;
-#endif
     }
     std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix ...\n");
     return 2;

@@ -84,10 +84,7 @@ measure() {
     shift 4
     local timing=$OUT/time.txt rc=0
     /usr/bin/time -f '%e %U %S %M' -o "$timing" "$@" >>"$FIGURES" 2>"$OUT/stderr.txt" || rc=$?
-    if [ "$rc" -eq 3 ] && [ "$who" = ours ]; then # our tool is not in this build yet
-        echo "  $task $variant: skipped, $(tail -1 "$OUT/stderr.txt")"
-        return 3
-    elif [ "$rc" -ne 0 ]; then
+    if [ "$rc" -ne 0 ]; then
         echo "FAILED ($rc): $task $variant $who: $(tail -3 "$OUT/stderr.txt")" >&2
         exit 1
     fi
