@@ -16,14 +16,15 @@ void TForm1::buildCompareTab() {
     Memo1 = listMemo(tab, "Memo1", 8, 40, 250, 257);
     Memo2 = listMemo(tab, "Memo2", 264, 40, 250, 257);
     Memo3 = listMemo(tab, "Memo3", 560, 40, 250, 257);
-    RadioGroup1 = place(new platform::RadioGroup(
-                            QStringLiteral("Accion"),
-                            {QStringLiteral("Extraer palabras de la lista 1 que no esten en la lista 2"),
-                             QStringLiteral("Extraer palabras de la lista 2 que no esten en la lista 1"),
-                             QStringLiteral("Extraer palabras que esten en ambas listas"),
-                             QStringLiteral("Extraer palabras que esten solo en alguna de las dos listas")},
-                            tab),
-                        "RadioGroup1", 8, 344, 321, 89);
+    RadioGroup1 =
+        place(new platform::RadioGroup(
+                  QStringLiteral("Accion"),
+                  {QStringLiteral("Extraer palabras de la lista 1 que no esten en la lista 2"),
+                   QStringLiteral("Extraer palabras de la lista 2 que no esten en la lista 1"),
+                   QStringLiteral("Extraer palabras que esten en ambas listas"),
+                   QStringLiteral("Extraer palabras que esten solo en alguna de las dos listas")},
+                  tab),
+              "RadioGroup1", 8, 344, 321, 89);
     RadioGroup1->setItemIndex(1);
     BitBtn1 = button(tab, "BitBtn1", QStringLiteral("Extraer"), 344, 352, 75, 25);
     BitBtn3 = button(tab, "BitBtn3", QStringLiteral("Abrir"), 184, 304, 75, 25);
@@ -39,13 +40,20 @@ void TForm1::buildCompareTab() {
 
 void TForm1::BitBtn1Click() {
     handle([this] {
-        const auto result = lists::compareLists(RadioGroup1->ItemIndex(), platform::readLines(*Memo1),
-                                                platform::readLines(*Memo2), collator_);
+        const auto result =
+            lists::compareLists(RadioGroup1->ItemIndex(), platform::readLines(*Memo1),
+                                platform::readLines(*Memo2), collator_);
         if (result)
             platform::writeLines(*Memo3, *result);
     });
 }
 
-void TForm1::BitBtn3Click() { openInto(*Memo1); }
-void TForm1::BitBtn4Click() { openInto(*Memo2); }
-void TForm1::BitBtn5Click() { saveFrom(*Memo3); }
+void TForm1::BitBtn3Click() {
+    openInto(*Memo1);
+}
+void TForm1::BitBtn4Click() {
+    openInto(*Memo2);
+}
+void TForm1::BitBtn5Click() {
+    saveFrom(*Memo3);
+}

@@ -10,8 +10,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, 
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                    int height) {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int width, int height) {
     return place(new QPushButton(caption, parent), name, x, y, width, height);
 }
 
@@ -32,13 +32,13 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int x, i
     return place(new QLineEdit(text, parent), name, x, y, width, height);
 }
 
-QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                    int height) {
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int width, int height) {
     return place(new QGroupBox(caption, parent), name, x, y, width, height);
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                    int height) {
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int width, int height) {
     return place(new QCheckBox(caption, parent), name, x, y, width, height);
 }
 

@@ -23,17 +23,17 @@ Widget* place(Widget* w, const char* name, int x, int y, int width, int height) 
 
 // A label that takes the size of its caption.
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y);
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                    int height);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int width, int height);
 // A text area holding a list: no word wrap, no scroll bars, Tab moves the focus.
 QPlainTextEdit* listMemo(QWidget* parent, const char* name, int x, int y, int width, int height,
                          const QStringList& lines = {});
 QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                 int height);
-QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                    int height);
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                    int height);
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int width, int height);
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int width, int height);
 
 // Sets the keyboard order of sibling controls to the order given.
 void tabOrder(std::initializer_list<QWidget*> widgets);

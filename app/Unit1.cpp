@@ -1,10 +1,10 @@
 #include "Unit1.h"
 
 #include "ErrorDisplay.h"
+#include "lists/ListFile.h"
 #include "platform/FileSystem.h"
 #include "platform/QtDialogs.h"
 #include "platform/TextArea.h"
-#include "lists/ListFile.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

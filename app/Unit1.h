@@ -39,7 +39,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<platform::Dialogs> ownDialogs_;
     platform::Dialogs& dialogs_;
 
-public:
+  public:
     // dialogs: the boxes the commands use; the Qt ones when none is given.
     // startDirectory: where the session file lives; the current directory when
     // none is given.
@@ -129,7 +129,7 @@ public:
     // The open directory of the root-directory pickers.
     std::string rootDirectory() const;
 
-private:
+  private:
     tree::TreeTemplate readTreeTemplate() const;
     void showSessionTexts(const tree::TreeTemplate& t);
     // Resolved once at start-up: a later change of directory must not move the
@@ -137,11 +137,11 @@ private:
     std::string startDirectory_;
     platform::DirectoryPicker* directoryPicker_ = nullptr; // owned by DirectoryListBox1
 
-public:
+  public:
     // "Log de cambios"
     QPlainTextEdit* Memo4 = nullptr;
 
-public slots:
+  public slots:
     void BitBtn1Click();  // "Extraer"
     void BitBtn3Click();  // "Abrir" list 1
     void BitBtn4Click();  // "Abrir" list 2
@@ -159,11 +159,11 @@ public slots:
     void Image3Click(); // serves Image12
     void Image1Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void FormClose();
 

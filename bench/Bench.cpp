@@ -18,8 +18,8 @@
 #include "lists/Compare.h"
 #include "platform/Collator.h"
 
-#include "lists/Sort.h"
 #include "lists/Affix.h"
+#include "lists/Sort.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +28,6 @@
 #include <vector>
 
 namespace {
-
 
 int usage() {
     std::fprintf(stderr, "usage: see the head of bench/Bench.cpp\n");

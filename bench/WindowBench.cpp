@@ -9,8 +9,8 @@
 #include "platform/TextArea.h"
 #include "platform/TextCodec.h"
 
-#include "lists/Sort.h"
 #include "lists/Affix.h"
+#include "lists/Sort.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,7 +23,6 @@
 
 namespace bench {
 namespace {
-
 
 // A modal box would stop the run: errors are kept and reported instead.
 class BenchDialogs : public platform::Dialogs {

@@ -10,13 +10,13 @@
 namespace lists {
 
 class KeySet {
-public:
+  public:
     // Holds views into keys, which must outlive the set.
     explicit KeySet(const SortKeys& keys);
     // Whether key, whose hash is hash, is one of the set's keys.
     bool contains(std::string_view key, uint64_t hash) const;
 
-private:
+  private:
     struct Slot {
         uint32_t index; // index + 1 into keys_, 0 for an empty slot
         uint32_t tag;   // the high half of the key's hash: most misses end here

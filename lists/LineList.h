@@ -15,7 +15,7 @@ class Collator;
 namespace lists {
 
 class LineList {
-public:
+  public:
     LineList() = default;
     // Lines as a text area holds them; finalBreak says whether its text ends with CR LF.
     LineList(std::vector<std::string> lines, bool finalBreak);
@@ -48,7 +48,7 @@ public:
         return a.lines_ == b.lines_ && a.finalBreak() == b.finalBreak();
     }
 
-private:
+  private:
     std::vector<std::string> lines_;
     bool finalBreak_ = false;
 };

@@ -16,7 +16,7 @@ class Collator;
 namespace lists {
 
 class SortKeys {
-public:
+  public:
     SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator);
 
     size_t size() const { return hashes_.size(); }
@@ -28,7 +28,7 @@ public:
     }
     uint64_t hash(size_t i) const { return hashes_[i]; }
 
-private:
+  private:
     struct Chunk {
         std::string bytes;        // the keys of the chunk, one after the other
         std::vector<size_t> ends; // where each key ends in bytes

@@ -57,7 +57,8 @@ void Collator::appendSortKey(std::string_view line, std::string& out) const {
         const int32_t needed =
             icu_->getSortKey(chars, length, reinterpret_cast<uint8_t*>(out.data() + start), room);
         if (needed <= room) {
-            out.resize(start + static_cast<size_t>(needed > 0 ? needed - 1 : 0)); // drop the final 0
+            out.resize(start +
+                       static_cast<size_t>(needed > 0 ? needed - 1 : 0)); // drop the final 0
             return;
         }
         room = needed;

@@ -17,7 +17,7 @@ U_NAMESPACE_END
 namespace platform {
 
 class Collator {
-public:
+  public:
     // The ICU locale id for LC_ALL, else LC_COLLATE, else LANG; "" (root order)
     // for C, POSIX or nothing set.
     static std::string localeFromEnvironment();
@@ -33,7 +33,7 @@ public:
     std::string sortKey(std::string_view line) const;
     bool equal(std::string_view a, std::string_view b) const;
 
-private:
+  private:
     std::unique_ptr<icu::Collator> icu_;
 };
 

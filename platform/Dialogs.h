@@ -11,7 +11,7 @@ namespace platform {
 enum class FileDialogKind { Open, Save };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // Shows a file dialog proposing proposedPath (may be empty); the chosen full

@@ -8,11 +8,15 @@
 namespace platform {
 
 class Failure : public std::runtime_error {
-public:
+  public:
     explicit Failure(const std::string& message) : std::runtime_error(message) {}
 
-    static Failure cannotOpen(const std::string& path) { return Failure("Cannot open file " + path); }
-    static Failure cannotCreate(const std::string& path) { return Failure("Cannot create file " + path); }
+    static Failure cannotOpen(const std::string& path) {
+        return Failure("Cannot open file " + path);
+    }
+    static Failure cannotCreate(const std::string& path) {
+        return Failure("Cannot create file " + path);
+    }
     static Failure streamWrite() { return Failure("Stream write error"); }
 };
 

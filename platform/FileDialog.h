@@ -9,7 +9,7 @@
 namespace platform {
 
 class FileDialog {
-public:
+  public:
     FileDialog(Dialogs& dialogs, FileDialogKind kind) : dialogs_(dialogs), kind_(kind) {}
 
     // Shows the dialog; true when a file was chosen, which FileName then holds.
@@ -23,7 +23,7 @@ public:
 
     std::string FileName;
 
-private:
+  private:
     Dialogs& dialogs_;
     FileDialogKind kind_;
 };

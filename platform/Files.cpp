@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0)
@@ -25,7 +25,7 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
 
@@ -33,7 +33,7 @@ private:
 std::string resolveTarget(const std::string& path) {
     std::string target = path;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return target;
         char buffer[PATH_MAX];
@@ -43,7 +43,8 @@ std::string resolveTarget(const std::string& path) {
         std::string link(buffer, static_cast<size_t>(n));
         if (!link.empty() && link[0] != '/') {
             const auto slash = target.rfind('/');
-            link = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+            link =
+                (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
         }
         target = link;
     }
@@ -66,7 +67,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 std::string readWholeFile(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st{};
+    struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
         throw Failure::cannotOpen(path);
     std::string bytes;
@@ -88,15 +89,17 @@ std::string readWholeFile(const std::string& path) {
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = resolveTarget(path);
-    struct stat existing{};
+    struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     // Only a regular file is replaced: renaming over a device or a pipe would
     // destroy it instead of writing to it.
-    if (path.empty() || (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)))
+    if (path.empty() ||
+        (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)))
         throw Failure::cannotCreate(path);
 
     const auto slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temporary = folder + "." + name + ".XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));

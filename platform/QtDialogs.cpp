@@ -11,10 +11,13 @@
 
 namespace platform {
 
-std::optional<std::string> QtDialogs::chooseFile(FileDialogKind kind, const std::string& proposedPath) {
+std::optional<std::string> QtDialogs::chooseFile(FileDialogKind kind,
+                                                 const std::string& proposedPath) {
     QFileDialog dialog(parent_);
-    dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
+                                                      : QFileDialog::AcceptSave);
+    dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile
+                                                    : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!proposedPath.empty()) {
         // Opens in the last file's folder with its name filled in.
@@ -39,13 +42,15 @@ bool QtDialogs::confirm(const std::string& message) {
 }
 
 void QtDialogs::showMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, toQString(title_), toQString(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, toQString(title_), toQString(text), QMessageBox::Ok,
+                    parent_);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
 void QtDialogs::showError(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, toQString(title_), toQString(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Critical, toQString(title_), toQString(text), QMessageBox::Ok,
+                    parent_);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }

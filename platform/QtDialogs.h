@@ -8,17 +8,18 @@ class QWidget;
 namespace platform {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     // parent: the window the boxes are modal to; title: the application title.
     QtDialogs(QWidget* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
 
-    std::optional<std::string> chooseFile(FileDialogKind kind, const std::string& proposedPath) override;
+    std::optional<std::string> chooseFile(FileDialogKind kind,
+                                          const std::string& proposedPath) override;
     bool confirm(const std::string& message) override;
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override;
     void openUrl(const std::string& url) override;
 
-private:
+  private:
     QWidget* parent_;
     std::string title_;
 };

@@ -10,17 +10,17 @@ namespace platform {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
 
     int ItemIndex() const { return buttons_.checkedId(); }
     void setItemIndex(int index);
     QAbstractButton* item(int index) const { return buttons_.button(index); }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void updateTabStop();
 
     QButtonGroup buttons_;

@@ -42,7 +42,8 @@ void writeLines(QPlainTextEdit& edit, const lists::LineList& list) {
     }
     if (list.finalBreak())
         text.push_back(u'\n');
-    edit.setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    edit.setPlainText(
+        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
 }
 
 } // namespace platform

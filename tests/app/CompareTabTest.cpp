@@ -7,10 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using lists::LineList;
@@ -19,7 +19,7 @@ using testing_support::TempDir;
 namespace {
 
 class CompareTab : public testing::Test {
-protected:
+  protected:
     testing_support::ScriptedDialogs dialogs;
     TForm1 form{&dialogs};
 
@@ -75,17 +75,19 @@ TEST_F(CompareTab, ActionGroupHasFourItemsWithTheSecondSelected) {
 }
 
 TEST_F(CompareTab, TabVisitsTheControlsInFormOrder) {
-    const std::vector<QWidget*> order = {form.Memo1, form.Memo2, form.Memo3, form.RadioGroup1->item(1),
-                                         form.BitBtn1, form.BitBtn3, form.BitBtn4, form.BitBtn5};
+    const std::vector<QWidget*> order = {
+        form.Memo1,   form.Memo2,   form.Memo3,   form.RadioGroup1->item(1),
+        form.BitBtn1, form.BitBtn3, form.BitBtn4, form.BitBtn5};
     EXPECT_EQ(testing_support::tabSequence(order), order);
     // Real Tab presses reach the group at its selected item.
     EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.Memo1, 8),
-              (std::vector<std::string>{"Memo1", "Memo2", "Memo3", "RadioGroup1[1]", "BitBtn1", "BitBtn3",
-                                        "BitBtn4", "BitBtn5"}));
+              (std::vector<std::string>{"Memo1", "Memo2", "Memo3", "RadioGroup1[1]", "BitBtn1",
+                                        "BitBtn3", "BitBtn4", "BitBtn5"}));
 }
 
 TEST_F(CompareTab, ArrowKeysMoveTheSelectionAndTabFollowsIt) {
-    testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.RadioGroup1->item(1), 1);
+    testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.RadioGroup1->item(1),
+                               1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
     EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.Memo3, 2),
@@ -122,7 +124,8 @@ TEST_F(CompareTab, WithoutASelectedActionTheResultStays) {
 
 TEST_F(CompareTab, OpenAndSaveGoThroughTheDialogsWhichRememberTheirPaths) {
     TempDir dir;
-    const std::string list1 = dir.file("uno.txt"), list2 = dir.file("dos.txt"), out = dir.file("out.txt");
+    const std::string list1 = dir.file("uno.txt"), list2 = dir.file("dos.txt"),
+                      out = dir.file("out.txt");
     TempDir::write(list1, "a\nb\nc\n");
     TempDir::write(list2, "B\r\n");
     dialogs.fileAnswers = {list1, list2, out};
@@ -136,14 +139,16 @@ TEST_F(CompareTab, OpenAndSaveGoThroughTheDialogsWhichRememberTheirPaths) {
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests[0].kind, platform::FileDialogKind::Open);
     EXPECT_EQ(dialogs.fileRequests[0].proposedPath, "");
-    EXPECT_EQ(dialogs.fileRequests[1].proposedPath, list1) << "the open dialog proposes its last file";
+    EXPECT_EQ(dialogs.fileRequests[1].proposedPath, list1)
+        << "the open dialog proposes its last file";
     EXPECT_EQ(dialogs.fileRequests[2].kind, platform::FileDialogKind::Save);
     EXPECT_EQ(dialogs.fileRequests[2].proposedPath, "") << "the save dialog remembers separately";
 
     form.BitBtn3->click(); // cancelled: no answer left
     EXPECT_EQ(platform::readLines(*form.Memo1).Text(), "a\r\nb\r\nc\r\n");
     form.BitBtn4->click();
-    EXPECT_EQ(dialogs.fileRequests.back().proposedPath, list2) << "cancelling keeps the remembered path";
+    EXPECT_EQ(dialogs.fileRequests.back().proposedPath, list2)
+        << "cancelling keeps the remembered path";
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -158,8 +163,9 @@ TEST_F(CompareTab, AFailedOpenOrSaveIsShownAndChangesNothing) {
     form.BitBtn3->click();
     form.BitBtn5->click();
     EXPECT_EQ(dialogs.errors,
-              (std::vector<std::string>{"Cannot open file " + missing + ".", "Cannot open file " + dir.path() + ".",
-                                        "Cannot create file " + dir.file("no/such/dir/out.txt") + "."}));
+              (std::vector<std::string>{
+                  "Cannot open file " + missing + ".", "Cannot open file " + dir.path() + ".",
+                  "Cannot create file " + dir.file("no/such/dir/out.txt") + "."}));
     EXPECT_EQ(platform::readLines(*form.Memo1).Text(), "kept\r\n");
     EXPECT_EQ(platform::readLines(*form.Memo3).Text(), "result\r\n");
 }
@@ -167,7 +173,9 @@ TEST_F(CompareTab, AFailedOpenOrSaveIsShownAndChangesNothing) {
 TEST_F(CompareTab, AnyBytesSurviveOpenAndSave) {
     TempDir dir;
     const std::string in = dir.file("in.txt"), out = dir.file("out.txt");
-    const std::string bytes = "\xEF\xBB\xBF" "caf\xE9\r\n\xC2\xA0nbsp\r\n" + std::string(100000, 'x') + "\r\n\xFF";
+    const std::string bytes = "\xEF\xBB\xBF"
+                              "caf\xE9\r\n\xC2\xA0nbsp\r\n" +
+                              std::string(100000, 'x') + "\r\n\xFF";
     TempDir::write(in, bytes);
     dialogs.fileAnswers = {in, out};
     form.BitBtn3->click();

@@ -15,7 +15,7 @@ TEST(ErrorDisplay, AddsAFinalPeriodOnlyAfterABytAbovePeriod) {
         {"Dash -", "Dash -"},                         // '-' is byte 45
         {"Slash /", "Slash /."},                      // '/' is byte 47
         {"", ""},
-        {"Árbol á", "Árbol á."},                      // a multibyte last byte is above '.'
+        {"Árbol á", "Árbol á."}, // a multibyte last byte is above '.'
     };
     for (const auto& [message, shown] : rows)
         EXPECT_EQ(app::withFinalPeriod(message), shown) << message;

@@ -251,7 +251,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     form.show();
     EXPECT_TRUE(form.close());
     const std::string written = session();
-    EXPECT_TRUE(written == bytes) << written.size() << " bytes written, " << bytes.size() << " read";
+    EXPECT_TRUE(written == bytes) << written.size() << " bytes written, " << bytes.size()
+                                  << " read";
 }
 
 TEST_F(TreeTab, SessionStaysInTheStartUpDirectoryWhenAnotherDirectoryIsOpened) {

@@ -4,16 +4,16 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
 class Window : public testing::Test {
-protected:
+  protected:
     testing_support::ScriptedDialogs dialogs;
     TForm1 form{&dialogs};
 };
@@ -44,7 +44,7 @@ TEST_F(Window, TabsStandInPageOrder) {
 
 TEST_F(Window, InformationPanelStandsBesideTheTabs) {
     const std::pair<QWidget*, QRect> places[] = {
-        {form.Memo13, QRect(856, 40, 193, 241)}, {form.Image5, QRect(864, 298, 149, 50)},
+        {form.Memo13, QRect(856, 40, 193, 241)},  {form.Image5, QRect(864, 298, 149, 50)},
         {form.Image11, QRect(864, 356, 120, 40)}, {form.Image12, QRect(864, 397, 121, 36)},
         {form.Image1, QRect(912, 445, 91, 91)},
     };

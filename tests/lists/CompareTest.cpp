@@ -14,7 +14,9 @@ const platform::Collator& spanish() {
     return collator;
 }
 
-LineList list(std::vector<std::string> lines) { return LineList::fromAddedLines(std::move(lines)); }
+LineList list(std::vector<std::string> lines) {
+    return LineList::fromAddedLines(std::move(lines));
+}
 
 struct CompareCase {
     const char* name;
@@ -41,16 +43,29 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"bothEmpty", {}, {}, {}, {}, {}, {}},
         CompareCase{"firstEmpty", {}, {"x", "", "x"}, {}, {"x", "", "x"}, {}, {"x", "", "x"}},
         CompareCase{"secondEmpty", {"x", "y"}, {}, {"x", "y"}, {}, {}, {"x", "y"}},
-        CompareCase{"duplicatesInTheWalkedListStay", {"a", "a", "b"}, {"b"}, {"a", "a"}, {}, {"b"}, {"a", "a"}},
+        CompareCase{"duplicatesInTheWalkedListStay",
+                    {"a", "a", "b"},
+                    {"b"},
+                    {"a", "a"},
+                    {},
+                    {"b"},
+                    {"a", "a"}},
         CompareCase{"duplicatesFoundStay", {"b", "b"}, {"b"}, {}, {}, {"b", "b"}, {}},
         CompareCase{"caseIgnoredWalkedCaseKept", {"Casa"}, {"casa"}, {}, {}, {"Casa"}, {}},
-        CompareCase{"accentsCount", {"árbol"}, {"arbol"}, {"árbol"}, {"arbol"}, {}, {"árbol", "arbol"}},
-        CompareCase{"trailingSpaceCounts", {"abc "}, {"abc"}, {"abc "}, {"abc"}, {}, {"abc ", "abc"}},
+        CompareCase{
+            "accentsCount", {"árbol"}, {"arbol"}, {"árbol"}, {"arbol"}, {}, {"árbol", "arbol"}},
+        CompareCase{
+            "trailingSpaceCounts", {"abc "}, {"abc"}, {"abc "}, {"abc"}, {}, {"abc ", "abc"}},
         CompareCase{"prefixIsNotFound", {"abc"}, {"abcd"}, {"abc"}, {"abcd"}, {}, {"abc", "abcd"}},
         CompareCase{"blankLineIsALine", {"a", "", "b"}, {"a", "b"}, {""}, {}, {"a", "b"}, {""}},
         CompareCase{"blankLineFound", {"a", "", "b"}, {"a", "", "b"}, {}, {}, {"a", "", "b"}, {}},
-        CompareCase{"orderOfFirstThenSecond", {"z", "m", "a"}, {"q", "m", "b"}, {"z", "a"}, {"q", "b"},
-                    {"m"}, {"z", "a", "q", "b"}}),
+        CompareCase{"orderOfFirstThenSecond",
+                    {"z", "m", "a"},
+                    {"q", "m", "b"},
+                    {"z", "a"},
+                    {"q", "b"},
+                    {"m"},
+                    {"z", "a", "q", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Compare, NoActionLeavesTheResultAlone) {
@@ -59,7 +74,8 @@ TEST(Compare, NoActionLeavesTheResultAlone) {
 }
 
 TEST(Compare, TheFinalBreakAddsNoLine) {
-    const auto result = lists::compareLists(0, LineList::fromText("x\r\n"), LineList::fromText("x"), spanish());
+    const auto result =
+        lists::compareLists(0, LineList::fromText("x\r\n"), LineList::fromText("x"), spanish());
     EXPECT_TRUE(result->lines().empty());
 }
 
@@ -88,9 +104,9 @@ std::vector<std::string> scanned(int action, const LineList& l1, const LineList&
 }
 
 TEST(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
-    const std::vector<std::string> words = {"casa", "Casa", "CASA", "árbol", "arbol", "ÁRBOL", "niño",
-                                            "nino", "", " ", "casa ", "a\xE1", "a\xC3\xA1", "ñu", "Ñu",
-                                            "pingüino", "pinguino", "x\ty", "ß", "ss"};
+    const std::vector<std::string> words = {
+        "casa",  "Casa",  "CASA",      "árbol", "arbol", "ÁRBOL",    "niño",     "nino", "",  " ",
+        "casa ", "a\xE1", "a\xC3\xA1", "ñu",    "Ñu",    "pingüino", "pinguino", "x\ty", "ß", "ss"};
     std::mt19937 random(42);
     std::uniform_int_distribution<size_t> pick(0, words.size() - 1), length(0, 40);
     for (int round = 0; round < 200; ++round) {
@@ -101,7 +117,8 @@ TEST(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
             line = words[pick(random)];
         const LineList l1 = list(a), l2 = list(b);
         for (int action = 0; action < 4; ++action)
-            ASSERT_EQ(lists::compareLists(action, l1, l2, spanish())->lines(), scanned(action, l1, l2))
+            ASSERT_EQ(lists::compareLists(action, l1, l2, spanish())->lines(),
+                      scanned(action, l1, l2))
                 << "round " << round << ", action " << action;
     }
 }

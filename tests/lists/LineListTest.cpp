@@ -24,15 +24,15 @@ TEST_P(LineListText, SplitsAtCrLfAndDropsTheEmptyPieceAfterAFinalBreak) {
     EXPECT_EQ(list.Text(), c.text) << "the text must come back byte for byte";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineListText,
-    testing::Values(TextCase{"empty", "", {}}, TextCase{"oneLineNoBreak", "a", {"a"}},
-                    TextCase{"oneLineWithBreak", "a\r\n", {"a"}},
-                    TextCase{"trailingEmptyLine", "a\r\n\r\n", {"a", ""}},
-                    TextCase{"onlyABreak", "\r\n", {""}},
-                    TextCase{"twoLinesNoFinalBreak", "a\r\nb", {"a", "b"}},
-                    TextCase{"spacesKept", " a \r\n\t\r\n", {" a ", "\t"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LineListText,
+                         testing::Values(TextCase{"empty", "", {}},
+                                         TextCase{"oneLineNoBreak", "a", {"a"}},
+                                         TextCase{"oneLineWithBreak", "a\r\n", {"a"}},
+                                         TextCase{"trailingEmptyLine", "a\r\n\r\n", {"a", ""}},
+                                         TextCase{"onlyABreak", "\r\n", {""}},
+                                         TextCase{"twoLinesNoFinalBreak", "a\r\nb", {"a", "b"}},
+                                         TextCase{"spacesKept", " a \r\n\t\r\n", {" a ", "\t"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineList, StringsOutsideTheListIsEmpty) {
     const LineList list = LineList::fromText("a\r\nb\r\n");

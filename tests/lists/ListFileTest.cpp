@@ -34,8 +34,7 @@ TEST_P(ListFileLoad, ConvertsLineBreaksAndSavesWithCrLf) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListFileLoad,
     testing::Values(
-        LoadCase{"empty", "", {}, ""},
-        LoadCase{"crlf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
+        LoadCase{"empty", "", {}, ""}, LoadCase{"crlf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
         LoadCase{"noFinalBreak", "a\r\nb", {"a", "b"}, "a\r\nb"},
         LoadCase{"lf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
         LoadCase{"loneCr", "a\rb", {"a", "b"}, "a\r\nb"},
@@ -44,9 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"trailingEmptyLine", "a\r\n\r\n", {"a", ""}, "a\r\n\r\n"},
         LoadCase{"onlyABreak", "\r\n", {""}, "\r\n"},
         LoadCase{"utf8MarkKept", "\xEF\xBB\xBFuno\r\n", {"\xEF\xBB\xBFuno"}, "\xEF\xBB\xBFuno\r\n"},
-        LoadCase{"invalidUtf8Kept", "caf\xE9\r\n\xFF\xFE\x80\r\n", {"caf\xE9", "\xFF\xFE\x80"},
+        LoadCase{"invalidUtf8Kept",
+                 "caf\xE9\r\n\xFF\xFE\x80\r\n",
+                 {"caf\xE9", "\xFF\xFE\x80"},
                  "caf\xE9\r\n\xFF\xFE\x80\r\n"},
-        LoadCase{"longLineWhole", std::string(10 << 20, 'x'), {std::string(10 << 20, 'x')},
+        LoadCase{"longLineWhole",
+                 std::string(10 << 20, 'x'),
+                 {std::string(10 << 20, 'x')},
                  std::string(10 << 20, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,11 +1,11 @@
-#include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Failure.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -26,7 +26,8 @@ TEST(Files, ReadRefusesWhatIsNotAReadableFile) {
     TempDir dir;
     const std::string missing = dir.file("missing.txt");
     EXPECT_EQ(failureOf([&] { platform::readWholeFile(missing); }), "Cannot open file " + missing);
-    EXPECT_EQ(failureOf([&] { platform::readWholeFile(dir.path()); }), "Cannot open file " + dir.path());
+    EXPECT_EQ(failureOf([&] { platform::readWholeFile(dir.path()); }),
+              "Cannot open file " + dir.path());
 }
 
 TEST(Files, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
@@ -36,7 +37,7 @@ TEST(Files, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
     chmod(path.c_str(), 0640);
     platform::writeFileAtomically(path, std::string("a\r\n\0b", 5));
     EXPECT_EQ(TempDir::read(path), std::string("a\r\n\0b", 5));
-    struct stat st{};
+    struct stat st {};
     stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its permissions";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
@@ -59,11 +60,11 @@ TEST(Files, AFailedWriteKeepsThePreviousFileWhole) {
     std::filesystem::create_directory(dir.file("folder"));
     mkfifo(dir.file("pipe").c_str(), 0600);
     const std::string cases[] = {
-        dir.file("folder"),                    // a directory in the way
-        dir.file("no/such/folder/file.txt"),   // a missing parent
-        dir.file(std::string(300, 'n')),       // a name too long for the file system
-        dir.file("keep.txt/inside"),           // a file where a folder should be
-        dir.file("pipe"),                      // not a regular file: never replaced
+        dir.file("folder"),                  // a directory in the way
+        dir.file("no/such/folder/file.txt"), // a missing parent
+        dir.file(std::string(300, 'n')),     // a name too long for the file system
+        dir.file("keep.txt/inside"),         // a file where a folder should be
+        dir.file("pipe"),                    // not a regular file: never replaced
     };
     for (const auto& path : cases)
         EXPECT_EQ(failureOf([&] { platform::writeFileAtomically(path, "data"); }),

@@ -23,15 +23,21 @@ TEST_P(TextAreaTrip, LinesComeBackFromTheWidgetByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextAreaTrip,
-    testing::Values(AreaCase{"empty", LineList()},
-                    AreaCase{"oneLine", LineList({"a"}, false)},
+    testing::Values(AreaCase{"empty", LineList()}, AreaCase{"oneLine", LineList({"a"}, false)},
                     AreaCase{"oneLineWithBreak", LineList({"a"}, true)},
                     AreaCase{"oneEmptyLine", LineList({""}, true)},
                     AreaCase{"emptyLastLine", LineList({"a", ""}, true)},
-                    AreaCase{"noBreakSpaceKept", LineList({"a\xC2\xA0" "b"}, true)},
-                    AreaCase{"invalidBytesKept", LineList({"caf\xE9", "\xFF\xFE", "\xEF\xBB\xBFx"}, true)},
-                    AreaCase{"separatorsInsideALineKept",
-                             LineList({"a\xE2\x80\xA9" "b", "c\xE2\x80\xA8" "d", "\t x "}, false)}),
+                    AreaCase{"noBreakSpaceKept", LineList({"a\xC2\xA0"
+                                                           "b"},
+                                                          true)},
+                    AreaCase{"invalidBytesKept",
+                             LineList({"caf\xE9", "\xFF\xFE", "\xEF\xBB\xBFx"}, true)},
+                    AreaCase{"separatorsInsideALineKept", LineList({"a\xE2\x80\xA9"
+                                                                    "b",
+                                                                    "c\xE2\x80\xA8"
+                                                                    "d",
+                                                                    "\t x "},
+                                                                   false)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextArea, TypedTextIsReadAsTheUserLeftIt) {

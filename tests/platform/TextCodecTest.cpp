@@ -27,17 +27,17 @@ TEST_P(TextCodec, DecodesAndEncodesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextCodec,
-    testing::Values(
-        CodecCase{"ascii", "casa", u"casa"},
-        CodecCase{"accents", "\xC3\xA1rbol \xC3\xB1", u"\u00E1rbol \u00F1"},
-        CodecCase{"noBreakSpace", "a\xC2\xA0z", u"a\u00A0z"},
-        CodecCase{"astral", "\xF0\x9F\x98\x80", u"\U0001F600"},
-        CodecCase{"latin1Byte", "a\xE1z", u"a\xDCE1z"},
-        CodecCase{"truncatedSequence", "\xC3", u"\xDCC3"},
-        CodecCase{"overlongSlash", "\xC0\xAF", u"\xDCC0\xDCAF"},
-        CodecCase{"encodedSurrogate", "\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
-        CodecCase{"paragraphSeparatorStaysBytes", "a\xE2\x80\xA9z", u"a\xDCE2\xDC80\xDCA9z"},
-        CodecCase{"byteOrderMark", "\xEF\xBB\xBFx", u"\uFEFFx"}),
+    testing::Values(CodecCase{"ascii", "casa", u"casa"},
+                    CodecCase{"accents", "\xC3\xA1rbol \xC3\xB1", u"\u00E1rbol \u00F1"},
+                    CodecCase{"noBreakSpace", "a\xC2\xA0z", u"a\u00A0z"},
+                    CodecCase{"astral", "\xF0\x9F\x98\x80", u"\U0001F600"},
+                    CodecCase{"latin1Byte", "a\xE1z", u"a\xDCE1z"},
+                    CodecCase{"truncatedSequence", "\xC3", u"\xDCC3"},
+                    CodecCase{"overlongSlash", "\xC0\xAF", u"\xDCC0\xDCAF"},
+                    CodecCase{"encodedSurrogate", "\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
+                    CodecCase{"paragraphSeparatorStaysBytes", "a\xE2\x80\xA9z",
+                              u"a\xDCE2\xDC80\xDCA9z"},
+                    CodecCase{"byteOrderMark", "\xEF\xBB\xBFx", u"\uFEFFx"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextCodecProperty, AnyBytesSurviveTheTrip) {

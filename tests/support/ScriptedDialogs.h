@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class ScriptedDialogs : public platform::Dialogs {
-public:
+  public:
     struct FileRequest {
         platform::FileDialogKind kind;
         std::string proposedPath;
