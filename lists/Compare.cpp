@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace lists {
 namespace {
@@ -24,17 +25,9 @@ void pass(const LineList& walked, const SortKeys& walkedKeys, const KeySet& othe
         std::move(part.begin(), part.end(), std::back_inserter(result));
 }
 
-} // namespace
-
-std::optional<LineList> compareLists(int actionIndex, const LineList& list1, const LineList& list2,
-                                     const platform::Collator& collator) {
-    if (actionIndex < 0 || actionIndex > 3)
-        return std::nullopt;
-    const auto action = static_cast<CompareAction>(actionIndex);
-
-    const SortKeys keys1(list1.lines(), collator);
-    const SortKeys keys2(list2.lines(), collator);
-
+// The lines the action keeps, from the two lists and their keys.
+LineList select(CompareAction action, const LineList& list1, const SortKeys& keys1,
+                const LineList& list2, const SortKeys& keys2) {
     std::vector<std::string> result;
     switch (action) {
     case CompareAction::OnlyInFirst:
@@ -52,6 +45,27 @@ std::optional<LineList> compareLists(int actionIndex, const LineList& list1, con
         break;
     }
     return LineList::fromAddedLines(std::move(result));
+}
+
+} // namespace
+
+std::optional<LineList> compareLists(int actionIndex, const LineList& list1, const LineList& list2,
+                                     const platform::Collator& collator) {
+    if (actionIndex < 0 || actionIndex > 3)
+        return std::nullopt;
+    const auto action = static_cast<CompareAction>(actionIndex);
+
+    // Equality forms cost a fraction of sort keys; they serve when every line
+    // of both lists has one, since a form and a key cannot be compared.
+    std::optional<SortKeys> keys1(std::in_place, list1.lines(), collator, SortKeys::Kind::Equality);
+    std::optional<SortKeys> keys2;
+    if (keys1->complete())
+        keys2.emplace(list2.lines(), collator, SortKeys::Kind::Equality);
+    if (!keys1->complete() || !keys2->complete()) {
+        keys1.emplace(list1.lines(), collator);
+        keys2.emplace(list2.lines(), collator);
+    }
+    return select(action, list1, *keys1, list2, *keys2);
 }
 
 } // namespace lists

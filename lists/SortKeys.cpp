@@ -3,13 +3,16 @@
 #include "Parallel.h"
 #include "platform/Collator.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
 namespace lists {
 
-SortKeys::SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator)
+SortKeys::SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator,
+                   Kind kind)
     : hashes_(lines.size()) {
+    std::atomic<bool> incomplete = false;
     const size_t ranges = rangeCount(lines.size());
     chunkSize_ = std::max<size_t>(1, (lines.size() + ranges - 1) / ranges);
     chunks_.resize(ranges);
@@ -21,15 +24,23 @@ SortKeys::SortKeys(const std::vector<std::string>& lines, const platform::Collat
         const platform::Collator& coll = own ? *own : collator;
         Chunk& chunk = chunks_[range];
         chunk.ends.reserve(last - first);
-        chunk.bytes.reserve((last - first) * 24);
+        chunk.bytes.reserve((last - first) * 48);
         const std::hash<std::string_view> hash;
         for (size_t i = first; i < last; ++i) {
             const size_t begin = chunk.bytes.size();
-            coll.appendSortKey(lines[i], chunk.bytes);
+            if (kind == Kind::Order) {
+                coll.appendSortKey(lines[i], chunk.bytes);
+            } else if (!coll.appendEqualityForm(lines[i], chunk.bytes)) {
+                incomplete = true;
+                return;
+            } else if (i % 4096 == 0 && incomplete) {
+                return; // another range has given up already
+            }
             chunk.ends.push_back(chunk.bytes.size());
             hashes_[i] = hash(std::string_view(chunk.bytes).substr(begin));
         }
     });
+    complete_ = !incomplete;
 }
 
 } // namespace lists

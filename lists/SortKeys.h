@@ -17,7 +17,17 @@ namespace lists {
 
 class SortKeys {
   public:
-    SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator);
+    enum class Kind {
+        Order,    // collation sort keys: compare them as bytes to sort
+        Equality, // the collator's equality forms: fit only for telling lines equal
+    };
+
+    // With Kind::Equality, when a line has no equality form the keys are
+    // incomplete (see complete()) and must not be used.
+    SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator,
+             Kind kind = Kind::Order);
+
+    bool complete() const { return complete_; }
 
     size_t size() const { return hashes_.size(); }
     std::string_view operator[](size_t i) const {
@@ -36,6 +46,7 @@ class SortKeys {
     size_t chunkSize_ = 1;
     std::vector<Chunk> chunks_;
     std::vector<uint64_t> hashes_;
+    bool complete_ = true;
 };
 
 } // namespace lists

@@ -2,12 +2,107 @@
 
 #include "TextCodec.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
+#include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/tblcoll.h>
+#include <unicode/ucol.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
 namespace platform {
+
+// For every code point below limit: the first code point that compares equal
+// to it, or 0 when it is not in the simple alphabet.
+struct Collator::SimpleAlphabet {
+    static constexpr char32_t limit = 0x250; // Basic Latin to Latin Extended-B
+    std::array<char32_t, limit> representative{};
+};
+
+namespace {
+
+void appendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+bool isCandidate(UChar32 c) {
+    return c > 0 && c < static_cast<UChar32>(0x250) && !(c >= 0x7F && c < 0xA0);
+}
+
+// One code point of every contraction made only of candidates, the highest
+// (the rarer one, as "·" in "l·"): leaving it out of the simple alphabet means
+// the contraction can never fire inside a simple line. Contractions that need
+// any other character (a combining mark, say) cannot fire there either.
+icu::UnicodeSet contractionBreakers(const icu::Collator& collator, bool& known) {
+    icu::UnicodeSet result;
+    const auto* rules = dynamic_cast<const icu::RuleBasedCollator*>(&collator);
+    icu::UnicodeSet contractions, expansions;
+    UErrorCode status = U_ZERO_ERROR;
+    if (rules)
+        ucol_getContractionsAndExpansions(rules->toUCollator(), contractions.toUSet(),
+                                          expansions.toUSet(), true, &status);
+    known = rules && U_SUCCESS(status);
+    icu::UnicodeSetIterator it(contractions);
+    while (it.next()) {
+        if (!it.isString())
+            continue;
+        const icu::UnicodeString& text = it.getString();
+        bool allCandidates = true;
+        UChar32 highest = 0;
+        for (int32_t k = 0; k < text.length(); k = text.moveIndex32(k, 1)) {
+            allCandidates = allCandidates && isCandidate(text.char32At(k));
+            highest = std::max(highest, text.char32At(k));
+        }
+        if (allCandidates)
+            result.add(highest);
+    }
+    return result;
+}
+
+// Whether a character weighs as one element with a primary weight and the
+// common secondary weight, followed only by elements that add an uncommon
+// secondary weight (an accent): then every character of a string starts a new
+// run at the secondary level, and the key tells the characters apart.
+bool weighsAsOneLetter(icu::RuleBasedCollator& collator, UChar32 c, int32_t commonSecondary) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::CollationElementIterator> it(
+        collator.createCollationElementIterator(icu::UnicodeString(c)));
+    if (!it)
+        return false;
+    int count = 0;
+    for (int32_t ce = it->next(status);
+         U_SUCCESS(status) && ce != icu::CollationElementIterator::NULLORDER;
+         ce = it->next(status), ++count) {
+        if (icu::CollationElementIterator::isIgnorable(ce) && count > 0)
+            continue;
+        const int32_t primary = icu::CollationElementIterator::primaryOrder(ce);
+        const int32_t secondary = icu::CollationElementIterator::secondaryOrder(ce);
+        const bool continuation = (ce & 0xC0) == 0xC0;
+        if (continuation)
+            return false;
+        if (count == 0 ? (primary == 0 || secondary != commonSecondary)
+                       : (primary != 0 || secondary == 0 || secondary == commonSecondary))
+            return false;
+    }
+    return U_SUCCESS(status) && count > 0;
+}
+
+} // namespace
 
 std::string Collator::localeFromEnvironment() {
     const char* value = nullptr;
@@ -38,11 +133,72 @@ Collator::Collator(const std::string& icuLocale) {
             throw std::runtime_error("No collator available");
     }
     icu_->setStrength(icu::Collator::SECONDARY);
+    buildSimpleAlphabet();
+}
+
+void Collator::buildSimpleAlphabet() {
+    auto alphabet = std::make_shared<SimpleAlphabet>();
+    auto* rules = dynamic_cast<icu::RuleBasedCollator*>(icu_.get());
+    bool known = false;
+    const icu::UnicodeSet contracting = contractionBreakers(*icu_, known);
+    if (!rules || !known)
+        return;
+    int32_t commonSecondary = -1;
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::CollationElementIterator> it(
+            rules->createCollationElementIterator(icu::UnicodeString(u'a')));
+        if (it)
+            commonSecondary = icu::CollationElementIterator::secondaryOrder(it->next(status));
+        if (U_FAILURE(status) || commonSecondary <= 0)
+            return;
+    }
+    std::map<std::string, char32_t> firstWithKey;
+    for (char32_t c = 1; c < SimpleAlphabet::limit; ++c) {
+        const auto code = static_cast<UChar32>(c);
+        if (!isCandidate(code) || contracting.contains(code) ||
+            !weighsAsOneLetter(*rules, code, commonSecondary))
+            continue;
+        std::string text;
+        appendUtf8(c, text);
+        alphabet->representative[c] = firstWithKey.emplace(sortKey(text), c).first->second;
+    }
+    simple_ = alphabet;
+
+    // The forms rest on each simple character weighing as one element; check a
+    // sample of strings against the sort keys and give the forms up on any doubt.
+    std::vector<char32_t> members;
+    for (char32_t c = 1; c < SimpleAlphabet::limit; ++c)
+        if (alphabet->representative[c] != 0)
+            members.push_back(c);
+    if (members.empty())
+        return;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    for (int round = 0; round < 400; ++round) {
+        std::string a, b, formA, formB;
+        const int length = 1 + static_cast<int>(next() % 6);
+        for (int i = 0; i < length; ++i) {
+            const char32_t c = members[next() % members.size()];
+            appendUtf8(c, a);
+            // The other string keeps the character, an equal one, or any other.
+            const uint32_t choice = next() % 3;
+            appendUtf8(choice == 0   ? c
+                       : choice == 1 ? alphabet->representative[c]
+                                     : members[next() % members.size()],
+                       b);
+        }
+        if (!appendEqualityForm(a, formA) || !appendEqualityForm(b, formB) ||
+            (formA == formB) != (sortKey(a) == sortKey(b))) {
+            simple_.reset();
+            return;
+        }
+    }
 }
 
 Collator::~Collator() = default;
 
-Collator::Collator(const Collator& other) : icu_(other.icu_->clone()) {}
+Collator::Collator(const Collator& other) : icu_(other.icu_->clone()), simple_(other.simple_) {}
 
 void Collator::appendSortKey(std::string_view line, std::string& out) const {
     thread_local std::u16string text;
@@ -69,6 +225,43 @@ std::string Collator::sortKey(std::string_view line) const {
     std::string key;
     appendSortKey(line, key);
     return key;
+}
+
+bool Collator::appendEqualityForm(std::string_view line, std::string& out) const {
+    if (!simple_)
+        return false;
+    const auto& representative = simple_->representative;
+    // A representative is never above its character, so the form is never
+    // longer than the line: write it in place and cut it to size.
+    const size_t start = out.size();
+    const size_t n = line.size();
+    out.resize(start + n);
+    char* to = out.data() + start;
+    const auto* from = reinterpret_cast<const unsigned char*>(line.data());
+    for (size_t i = 0; i < n;) {
+        char32_t c = from[i];
+        if (c < 0x80) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (from[i + 1] & 0xC0) == 0x80) {
+            c = ((c & 0x1F) << 6) | (from[i + 1] & 0x3F);
+            i += 2;
+        } else {
+            c = SimpleAlphabet::limit; // any longer or invalid sequence is not simple
+        }
+        const char32_t r = c < SimpleAlphabet::limit ? representative[c] : 0;
+        if (r == 0) {
+            out.resize(start);
+            return false;
+        }
+        if (r < 0x80) {
+            *to++ = static_cast<char>(r);
+        } else {
+            *to++ = static_cast<char>(0xC0 | (r >> 6));
+            *to++ = static_cast<char>(0x80 | (r & 0x3F));
+        }
+    }
+    out.resize(static_cast<size_t>(to - out.data()));
+    return true;
 }
 
 bool Collator::equal(std::string_view a, std::string_view b) const {

@@ -33,8 +33,21 @@ class Collator {
     std::string sortKey(std::string_view line) const;
     bool equal(std::string_view a, std::string_view b) const;
 
+    // Appends a cheap stand-in for the sort key, fit only for telling lines
+    // equal: for two lines that both have one, the forms are equal exactly when
+    // the lines are. It exists when every character of the line belongs to the
+    // locale's simple alphabet (Latin letters, digits, punctuation and spaces
+    // that weigh as one collation element each and start no contraction);
+    // each is replaced by the first character that compares equal to it.
+    // Returns false, leaving out as it was, for a line with any other character.
+    bool appendEqualityForm(std::string_view line, std::string& out) const;
+
   private:
+    struct SimpleAlphabet;
+    void buildSimpleAlphabet();
+
     std::unique_ptr<icu::Collator> icu_;
+    std::shared_ptr<const SimpleAlphabet> simple_;
 };
 
 } // namespace platform

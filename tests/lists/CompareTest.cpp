@@ -103,10 +103,23 @@ std::vector<std::string> scanned(int action, const LineList& l1, const LineList&
     return out;
 }
 
-TEST(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
-    const std::vector<std::string> words = {
-        "casa",  "Casa",  "CASA",      "árbol", "arbol", "ÁRBOL",    "niño",     "nino", "",  " ",
-        "casa ", "a\xE1", "a\xC3\xA1", "ñu",    "Ñu",    "pingüino", "pinguino", "x\ty", "ß", "ss"};
+struct WordPool {
+    const char* name;
+    bool allHaveForms; // whether the look-up can take the equality forms
+    std::vector<std::string> words;
+    friend void PrintTo(const WordPool& p, std::ostream* os) { *os << p.name; }
+};
+
+class CompareProperty : public testing::TestWithParam<WordPool> {};
+
+TEST_P(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
+    const auto& words = GetParam().words;
+    size_t withForm = 0;
+    for (const auto& word : words) {
+        std::string form;
+        withForm += spanish().appendEqualityForm(word, form);
+    }
+    ASSERT_EQ(withForm == words.size(), GetParam().allHaveForms);
     std::mt19937 random(42);
     std::uniform_int_distribution<size_t> pick(0, words.size() - 1), length(0, 40);
     for (int round = 0; round < 200; ++round) {
@@ -122,6 +135,73 @@ TEST(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
                 << "round " << round << ", action " << action;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pools, CompareProperty,
+                         testing::Values(
+                             // Every line has an equality form: the cheap path decides.
+                             WordPool{"latinLetters",
+                                      true,
+                                      {"casa",
+                                       "Casa",
+                                       "CASA",
+                                       "árbol",
+                                       "arbol",
+                                       "ÁRBOL",
+                                       "niño",
+                                       "nino",
+                                       "NIÑO",
+                                       "",
+                                       " ",
+                                       "casa ",
+                                       "ñu",
+                                       "Ñu",
+                                       "pingüino",
+                                       "PINGÜINO",
+                                       "pinguino",
+                                       "1ª planta",
+                                       "1A PLANTA",
+                                       "1a planta",
+                                       "\xC2\xA0"
+                                       "casa",
+                                       " casa",
+                                       "x\ty",
+                                       "\xC3\xB8re",
+                                       "\xC3\x98RE",
+                                       "ore",
+                                       "\xC4\x91\xC3\xB3",
+                                       "\xC4\x90\xC3\x93",
+                                       "do"}},
+                             // Lines without a form send both lists to sort keys.
+                             WordPool{"anyText",
+                                      false,
+                                      {"casa",
+                                       "Casa",
+                                       "CASA",
+                                       "árbol",
+                                       "arbol",
+                                       "ÁRBOL",
+                                       "niño",
+                                       "nino",
+                                       "",
+                                       " ",
+                                       "casa ",
+                                       "a\xE1",
+                                       "a\xC3\xA1",
+                                       "cafe\xCC\x81",
+                                       "café",
+                                       "ñu",
+                                       "Ñu",
+                                       "pingüino",
+                                       "pinguino",
+                                       "x\ty",
+                                       "ß",
+                                       "ss",
+                                       "\xEF\xAC\x81n",
+                                       "FIN",
+                                       "a\x01"
+                                       "b",
+                                       "AB"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompareProperty, LargeListsUseEveryCoreAndStillAgree) {
     // Enough lines to split the keys across threads.
