@@ -136,72 +136,23 @@ TEST_P(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pools, CompareProperty,
-                         testing::Values(
-                             // Every line has an equality form: the cheap path decides.
-                             WordPool{"latinLetters",
-                                      true,
-                                      {"casa",
-                                       "Casa",
-                                       "CASA",
-                                       "árbol",
-                                       "arbol",
-                                       "ÁRBOL",
-                                       "niño",
-                                       "nino",
-                                       "NIÑO",
-                                       "",
-                                       " ",
-                                       "casa ",
-                                       "ñu",
-                                       "Ñu",
-                                       "pingüino",
-                                       "PINGÜINO",
-                                       "pinguino",
-                                       "1ª planta",
-                                       "1A PLANTA",
-                                       "1a planta",
-                                       "\xC2\xA0"
-                                       "casa",
-                                       " casa",
-                                       "x\ty",
-                                       "\xC3\xB8re",
-                                       "\xC3\x98RE",
-                                       "ore",
-                                       "\xC4\x91\xC3\xB3",
-                                       "\xC4\x90\xC3\x93",
-                                       "do"}},
-                             // Lines without a form send both lists to sort keys.
-                             WordPool{"anyText",
-                                      false,
-                                      {"casa",
-                                       "Casa",
-                                       "CASA",
-                                       "árbol",
-                                       "arbol",
-                                       "ÁRBOL",
-                                       "niño",
-                                       "nino",
-                                       "",
-                                       " ",
-                                       "casa ",
-                                       "a\xE1",
-                                       "a\xC3\xA1",
-                                       "cafe\xCC\x81",
-                                       "café",
-                                       "ñu",
-                                       "Ñu",
-                                       "pingüino",
-                                       "pinguino",
-                                       "x\ty",
-                                       "ß",
-                                       "ss",
-                                       "\xEF\xAC\x81n",
-                                       "FIN",
-                                       "a\x01"
-                                       "b",
-                                       "AB"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Pools, CompareProperty,
+    testing::Values(
+        // Every line has an equality form: the cheap path decides.
+        WordPool{"latinLetters", true,
+                 {"casa", "Casa", "CASA", "árbol", "arbol", "ÁRBOL", "niño", "nino", "NIÑO", "", " ",
+                  "casa ", "ñu", "Ñu", "pingüino", "PINGÜINO", "pinguino", "1ª planta", "1A PLANTA",
+                  "1a planta", "\xC2\xA0" "casa", " casa", "x\ty", "\xC3\xB8re", "\xC3\x98RE", "ore",
+                  "\xC4\x91\xC3\xB3", "\xC4\x90\xC3\x93", "do"}},
+        // Lines without a form send both lists to sort keys.
+        WordPool{"anyText", false,
+                 {"casa", "Casa", "CASA", "árbol", "arbol", "ÁRBOL", "niño", "nino", "", " ", "casa ",
+                  "a\xE1", "a\xC3\xA1", "cafe\xCC\x81", "café", "ñu", "Ñu", "pingüino", "pinguino",
+                  "x\ty", "ß", "ss", "\xEF\xAC\x81n", "FIN", "a\x01" "b", "AB"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(CompareProperty, LargeListsUseEveryCoreAndStillAgree) {
     // Enough lines to split the keys across threads.
