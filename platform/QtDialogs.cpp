@@ -31,8 +31,11 @@ std::optional<std::string> QtDialogs::chooseFile(FileDialogKind kind,
 }
 
 bool QtDialogs::confirm(const std::string& message) {
+    // Without a parent the box is centred on the screen; it still blocks the
+    // whole program while it waits for the answer.
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), toQString(message),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
