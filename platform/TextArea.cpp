@@ -1,9 +1,13 @@
 #include "TextArea.h"
 
 #include "TextCodec.h"
+#include "lists/Parallel.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -11,20 +15,31 @@ lists::LineList readLines(const QPlainTextEdit& edit) {
     // toPlainText would turn no-break spaces into spaces; the raw text keeps
     // every character and marks block ends with the paragraph separator.
     const QString raw = edit.document()->toRawText();
-    std::vector<std::string> lines;
-    std::string line;
-    qsizetype start = 0;
-    const qsizetype n = raw.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && raw[i] != QChar::ParagraphSeparator)
-            continue;
-        line.clear();
-        encodeUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(raw.utf16()) + start,
-                                        static_cast<size_t>(i - start)),
-                    line);
-        lines.push_back(line);
-        start = i + 1;
-    }
+    const auto* text = reinterpret_cast<const char16_t*>(raw.utf16());
+    const auto n = static_cast<size_t>(raw.size());
+    constexpr char16_t separator = QChar::ParagraphSeparator;
+
+    // A line starts at 0 and after every separator. Each range of the text
+    // converts the lines that start inside it, so large texts use every core.
+    std::vector<std::vector<std::string>> parts(lists::rangeCount(n + 1));
+    lists::forEachRange(n + 1, [&](size_t range, size_t begin, size_t end) {
+        size_t start = begin;
+        while (start > 0 && start <= n && text[start - 1] != separator)
+            ++start;
+        while (start < end && start <= n) {
+            const auto* stop = std::find(text + start, text + n, separator);
+            std::string line;
+            encodeUtf16(
+                std::u16string_view(text + start, static_cast<size_t>(stop - (text + start))),
+                line);
+            parts[range].push_back(std::move(line));
+            start = static_cast<size_t>(stop - text) + 1;
+        }
+    });
+    std::vector<std::string> lines = std::move(parts[0]);
+    for (size_t r = 1; r < parts.size(); ++r)
+        std::move(parts[r].begin(), parts[r].end(), std::back_inserter(lines));
+
     // The document always has one block; an empty last block is no line.
     const bool finalBreak = !lines.empty() && lines.back().empty();
     if (finalBreak)

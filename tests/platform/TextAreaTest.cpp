@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using lists::LineList;
 
 namespace {
@@ -39,6 +41,28 @@ INSTANTIATE_TEST_SUITE_P(
                                                                     "\t x "},
                                                                    false)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextArea, LargeTextsReadInParallelComeBackWhole) {
+    // Enough text to be cut into ranges on every core, with empty lines and
+    // lines of every length, so that cuts fall on and beside line breaks.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> length(0, 30);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 30000; ++i)
+        lines.push_back(
+            std::string(static_cast<size_t>(length(random)), static_cast<char>('a' + i % 26)) +
+            (i % 7 == 0 ? "\xC3\xB1\xE1" : ""));
+    for (bool finalBreak : {true, false}) {
+        QPlainTextEdit edit;
+        const LineList list(lines, finalBreak);
+        platform::writeLines(edit, list);
+        EXPECT_EQ(platform::readLines(edit), list);
+    }
+    lines.back().clear(); // an empty last line before the final break
+    QPlainTextEdit edit;
+    platform::writeLines(edit, LineList(lines, true));
+    EXPECT_EQ(platform::readLines(edit), LineList(lines, true));
+}
 
 TEST(TextArea, TypedTextIsReadAsTheUserLeftIt) {
     QPlainTextEdit edit;
