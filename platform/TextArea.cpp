@@ -48,17 +48,28 @@ lists::LineList readLines(const QPlainTextEdit& edit) {
 }
 
 void writeLines(QPlainTextEdit& edit, const lists::LineList& list) {
-    std::u16string text;
+    // The text is decoded in ranges on every core, then joined once into the
+    // string that fills the widget.
     const auto& lines = list.lines();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text.push_back(u'\n');
-        decodeBytes(lines[i], text);
-    }
+    std::vector<std::u16string> parts(lists::rangeCount(lines.size()));
+    lists::forEachRange(lines.size(), [&](size_t range, size_t first, size_t last) {
+        std::u16string& part = parts[range];
+        for (size_t i = first; i < last; ++i) {
+            if (i > 0)
+                part.push_back(u'\n');
+            decodeBytes(lines[i], part);
+        }
+    });
     if (list.finalBreak())
-        text.push_back(u'\n');
-    edit.setPlainText(
-        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+        parts.back().push_back(u'\n');
+    qsizetype size = 0;
+    for (const auto& part : parts)
+        size += static_cast<qsizetype>(part.size());
+    QString text(size, Qt::Uninitialized);
+    auto* to = reinterpret_cast<char16_t*>(text.data());
+    for (const auto& part : parts)
+        to = std::copy(part.begin(), part.end(), to);
+    edit.setPlainText(text);
 }
 
 } // namespace platform

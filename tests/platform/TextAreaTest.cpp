@@ -48,7 +48,7 @@ TEST(TextArea, LargeTextsReadInParallelComeBackWhole) {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> length(0, 30);
     std::vector<std::string> lines;
-    for (int i = 0; i < 30000; ++i)
+    for (int i = 0; i < 50000; ++i)
         lines.push_back(
             std::string(static_cast<size_t>(length(random)), static_cast<char>('a' + i % 26)) +
             (i % 7 == 0 ? "\xC3\xB1\xE1" : ""));
