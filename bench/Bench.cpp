@@ -64,8 +64,7 @@ int compare(int action, const std::string& path1, const std::string& path2,
     return 0;
 }
 
-int sort([[maybe_unused]] int mode, [[maybe_unused]] const std::string& path,
-         [[maybe_unused]] const std::string& out) {
+int sort(int mode, const std::string& path, const std::string& out) {
     bench::Stopwatch watch;
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
     const bench::Lap setup = watch.lap();
@@ -88,8 +87,8 @@ int sort([[maybe_unused]] int mode, [[maybe_unused]] const std::string& path,
     return 0;
 }
 
-int affix([[maybe_unused]] const std::string& prefix, [[maybe_unused]] const std::string& suffix,
-          [[maybe_unused]] const std::string& path, [[maybe_unused]] const std::string& out) {
+int affix(const std::string& prefix, const std::string& suffix, const std::string& path,
+          const std::string& out) {
     bench::Stopwatch watch;
     const lists::LineList input = bench::readList(path);
     const bench::Lap read = watch.lap();

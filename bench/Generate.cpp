@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextCodec.h"
+
 namespace {
 
 // Our own generator and ranges: std distributions differ between libraries.
@@ -160,19 +162,6 @@ const std::vector<std::string> articles = {"el", "la", "un",   "una",  "los",   
 // their capitals differ by 0x20 there, as in ASCII).
 enum class Case { Lower, Upper, Title, Sentence };
 
-void pushCodePoint(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 std::vector<uint32_t> codePoints(const std::string& s) {
     std::vector<uint32_t> cps;
     for (size_t i = 0; i < s.size();) {
@@ -234,7 +223,7 @@ std::string withCase(const std::string& s, Case c) {
         if (isLetter(cp))
             first = false;
         wordStart = cp == ' ';
-        pushCodePoint(out, mapped);
+        platform::appendCodePoint(mapped, out);
     }
     return out;
 }
@@ -284,7 +273,7 @@ std::string withoutAccents(const std::string& s) {
         default:
             break;
         }
-        pushCodePoint(out, cp);
+        platform::appendCodePoint(cp, out);
     }
     return out;
 }

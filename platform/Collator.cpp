@@ -27,19 +27,6 @@ struct Collator::SimpleAlphabet {
 
 namespace {
 
-void appendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 bool isCandidate(UChar32 c) {
     return c > 0 && c < static_cast<UChar32>(0x250) && !(c >= 0x7F && c < 0xA0);
 }
@@ -160,7 +147,7 @@ void Collator::buildSimpleAlphabet() {
             !weighsAsOneLetter(*rules, code, commonSecondary))
             continue;
         std::string text;
-        appendUtf8(c, text);
+        appendCodePoint(c, text);
         alphabet->representative[c] = firstWithKey.emplace(sortKey(text), c).first->second;
     }
     simple_ = alphabet;
@@ -180,13 +167,13 @@ void Collator::buildSimpleAlphabet() {
         const int length = 1 + static_cast<int>(next() % 6);
         for (int i = 0; i < length; ++i) {
             const char32_t c = members[next() % members.size()];
-            appendUtf8(c, a);
+            appendCodePoint(c, a);
             // The other string keeps the character, an equal one, or any other.
             const uint32_t choice = next() % 3;
-            appendUtf8(choice == 0   ? c
-                       : choice == 1 ? alphabet->representative[c]
-                                     : members[next() % members.size()],
-                       b);
+            appendCodePoint(choice == 0   ? c
+                            : choice == 1 ? alphabet->representative[c]
+                                          : members[next() % members.size()],
+                            b);
         }
         if (!appendEqualityForm(a, formA) || !appendEqualityForm(b, formB) ||
             (formA == formB) != (sortKey(a) == sortKey(b))) {

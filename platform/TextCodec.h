@@ -21,6 +21,9 @@ void encodeUtf16(std::u16string_view text, std::string& out);
 // sequence is a character of its own.
 size_t characterLength(std::string_view bytes, size_t i);
 
+// Appends the UTF-8 bytes of one code point.
+void appendCodePoint(char32_t c, std::string& out);
+
 QString toQString(std::string_view bytes);
 std::string fromQString(QStringView text);
 
