@@ -1,21 +1,14 @@
 // Tarnel: start-up. The window is built (and the session read) before it shows.
 
-#include "ErrorDisplay.h"
+#include "Startup.h"
 #include "Unit1.h"
-#include "platform/QtDialogs.h"
 
-#include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnel"));
-    platform::QtDialogs startupDialogs(nullptr, "Tarnel");
-    app::runHandler(startupDialogs, [] {
-        TForm1 form;
-        Form1 = &form;
-        form.show();
-        QApplication::exec();
-        Form1 = nullptr;
+    return app::runApplication(argc, argv, [] {
+        auto form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        return form;
     });
-    return 0;
 }
