@@ -54,9 +54,8 @@ TEST(Startup, ReturnsTheEventLoopsCodeOnceTheWindowCloses) {
 TEST(Startup, AWindowThatCannotBeBuiltGivesOneAndItsMessageOnStandardError) {
     testing_support::ScriptedDialogs dialogs;
     testing::internal::CaptureStderr();
-    const int code = app::runWindow(dialogs, []() -> std::unique_ptr<QWidget> {
-        throw platform::Failure("No collator available");
-    });
+    const int code = app::runWindow(
+        dialogs, []() -> std::unique_ptr<QWidget> { throw platform::Failure::noCollator(); });
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(dialogs.errors, std::vector<std::string>{"No collator available."});

@@ -6,6 +6,7 @@ set -u
 TARNEL=$1
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+touch "$WORK/list.txt" # file names alone are the window's too
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expected="tarnel: cannot open a display; set DISPLAY or WAYLAND_DISPLAY, or run a command without the window (tarnel --help)"
 
