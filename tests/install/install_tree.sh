@@ -13,6 +13,9 @@ ID=example.tarnel.Tarnel
 SHARE=$PREFIX/share
 
 [ -x "$PREFIX/bin/tarnel" ] || fail "no bin/tarnel"
+printf 'b\na\n' >"$PREFIX/list.txt"
+[ "$(env -u DISPLAY "$PREFIX/bin/tarnel" sort "$PREFIX/list.txt")" = "$(printf 'a\nb')" ] ||
+    fail "the installed binary does not run its commands"
 for f in applications/$ID.desktop metainfo/$ID.metainfo.xml man/man1/tarnel.1 \
     icons/hicolor/scalable/apps/$ID.svg; do
     [ -s "$SHARE/$f" ] || fail "no share/$f"
