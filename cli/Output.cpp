@@ -10,11 +10,15 @@ Output::Output(const std::optional<std::string>& path) {
     buffer_.reserve(blockSize + blockSize / 4);
 }
 
-void Output::flush() {
+void Output::put(std::string_view bytes) {
     if (file_)
-        file_->write(buffer_);
+        file_->write(bytes);
     else
-        platform::writeAllTo(STDOUT_FILENO, buffer_);
+        platform::writeAllTo(STDOUT_FILENO, bytes);
+}
+
+void Output::flush() {
+    put(buffer_);
     buffer_.clear();
 }
 

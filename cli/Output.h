@@ -17,6 +17,8 @@ class Output {
     explicit Output(const std::optional<std::string>& path);
 
     void write(std::string_view bytes) {
+        if (buffer_.empty() && bytes.size() >= blockSize)
+            return put(bytes); // a block of its own: no copy
         buffer_.append(bytes);
         if (buffer_.size() >= blockSize)
             flush();
@@ -28,6 +30,7 @@ class Output {
   private:
     static constexpr size_t blockSize = size_t{1} << 20;
     void flush();
+    void put(std::string_view bytes);
 
     std::optional<platform::AtomicFile> file_;
     std::string buffer_;

@@ -2,16 +2,31 @@
 
 #include "ListFile.h"
 
+#include <cstring>
+
 namespace lists {
 namespace {
 
-// The next CR or LF at or after from, or end.
-const char* nextBreak(const char* from, const char* end) {
-    for (; from < end; ++from)
-        if (*from == '\n' || *from == '\r')
-            return from;
-    return end;
-}
+// The next CR or LF of a block, found with memchr: most lists have no lone
+// CR, so the next CR is looked for again only once the walk has passed it.
+class Breaks {
+  public:
+    explicit Breaks(const char* end) : end_(end), cr_(nullptr) {}
+    const char* next(const char* from) {
+        if (!cr_ || cr_ < from)
+            cr_ = find(from, '\r');
+        const char* lf = find(from, '\n');
+        return cr_ < lf ? cr_ : lf;
+    }
+
+  private:
+    const char* find(const char* from, char c) const {
+        const void* at = std::memchr(from, c, static_cast<size_t>(end_ - from));
+        return at ? static_cast<const char*>(at) : end_;
+    }
+    const char* end_;
+    const char* cr_; // the next CR at or after the last search, or end_; null before one
+};
 
 } // namespace
 
@@ -43,8 +58,9 @@ void AffixStream::feed(std::string_view bytes, std::string& out) {
             partial_.clear();
         }
     }
+    Breaks breaks(end);
     while (p < end) {
-        const char* brk = nextBreak(p, end);
+        const char* brk = breaks.next(p);
         if (brk == end) {
             partial_.append(p, end);
             lineOpen_ = true;
