@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 // Outside any namespace: the resource's initializer is a global function.
 static void initIconResource() {
@@ -57,10 +56,7 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString&)
 
 } // namespace
 
-bool displayNamed(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
+bool displayNamed() {
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
@@ -83,7 +79,7 @@ int runWindow(platform::Dialogs& dialogs, const std::function<std::unique_ptr<QW
 }
 
 int runApplication(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>()>& build) {
-    if (!displayNamed(argc, argv)) {
+    if (!displayNamed()) {
         std::fprintf(stderr, "%s\n", noDisplayMessage);
         return 1;
     }

@@ -18,9 +18,9 @@ inline constexpr const char* noDisplayMessage =
     "without the window (tarnel --help)";
 
 // Whether the window may find somewhere to open: a display in the environment
-// (DISPLAY, WAYLAND_DISPLAY) or a platform chosen explicitly (QT_QPA_PLATFORM,
-// -platform). False means Qt would stop the program before any window.
-bool displayNamed(int argc, char* argv[]);
+// (DISPLAY, WAYLAND_DISPLAY) or a platform chosen explicitly (QT_QPA_PLATFORM).
+// False means Qt would stop the program before any window.
+bool displayNamed();
 
 // The application icon, at every size it is drawn in.
 QIcon applicationIcon();

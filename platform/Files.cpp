@@ -83,7 +83,10 @@ std::string readWholeFile(const std::string& path, const std::string& shownPath)
 }
 
 std::string readAllFrom(int fd, const std::string& shownPath) {
-    return readAll(fd, 0, shownPath);
+    // A regular file's size spares the text its growing copies.
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    return readAll(fd, regular ? static_cast<size_t>(st.st_size) : 0, shownPath);
 }
 
 void readInBlocks(int fd, const std::string& shownPath,

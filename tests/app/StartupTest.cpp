@@ -84,29 +84,21 @@ TEST(Startup, KnowsWhenNoDisplayIsNamed) {
         const char* display;
         const char* wayland;
         const char* platform;
-        std::vector<const char*> arguments;
         bool named;
     };
     const Row rows[] = {
-        {"nothing", nullptr, nullptr, nullptr, {}, false},
-        {"empty values", "", "", "", {}, false},
-        {"X display", ":0", nullptr, nullptr, {}, true},
-        {"Wayland display", nullptr, "wayland-0", nullptr, {}, true},
-        {"platform variable", nullptr, nullptr, "offscreen", {}, true},
-        {"platform argument", nullptr, nullptr, nullptr, {"-platform", "offscreen"}, true},
-        {"a file argument is no platform", nullptr, nullptr, nullptr, {"list.txt"}, false},
+        {"nothing", nullptr, nullptr, nullptr, false},
+        {"empty values", "", "", "", false},
+        {"X display", ":0", nullptr, nullptr, true},
+        {"Wayland display", nullptr, "wayland-0", nullptr, true},
+        {"platform variable", nullptr, nullptr, "offscreen", true},
     };
     for (const Row& row : rows) {
         Environment environment;
         environment.set("DISPLAY", row.display);
         environment.set("WAYLAND_DISPLAY", row.wayland);
         environment.set("QT_QPA_PLATFORM", row.platform);
-        std::vector<char*> argv{const_cast<char*>("tarnel")};
-        for (const char* argument : row.arguments)
-            argv.push_back(const_cast<char*>(argument));
-        argv.push_back(nullptr);
-        EXPECT_EQ(app::displayNamed(static_cast<int>(argv.size()) - 1, argv.data()), row.named)
-            << row.name;
+        EXPECT_EQ(app::displayNamed(), row.named) << row.name;
     }
 }
 
