@@ -219,6 +219,8 @@ TEST(ListArea, TabAndShiftTabMoveTheFocusInsteadOfTyping) {
     }
 }
 
+const QString bytesMimeType = QStringLiteral("application/x-tarnel-bytes");
+
 class ListAreaClipboard : public testing::Test {
   protected:
     void SetUp() override { QApplication::clipboard()->clear(); }
@@ -235,8 +237,10 @@ TEST_F(ListAreaClipboard, CopyAndPasteKeepInvalidBytes) {
     from.setText(bytes);
     from.selectAll();
     from.copy();
-    // Other programs get the text in the program's codec.
+    // Other programs get the text in the program's codec, the program itself
+    // the bytes.
     EXPECT_EQ(QApplication::clipboard()->text(), platform::toQString(bytes));
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->data(bytesMimeType).toStdString(), bytes);
 
     ListArea to;
     to.setText("12");
@@ -251,6 +255,16 @@ TEST_F(ListAreaClipboard, CopyAndPasteKeepInvalidBytes) {
     to.clearText();
     to.paste();
     expectSameBytes(to.text(), "caf\xE9");
+}
+
+TEST_F(ListAreaClipboard, APastePrefersTheBytesToTheText) {
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("text"));
+    data->setData(bytesMimeType, QByteArray("by\xFFtes\r\n"));
+    QApplication::clipboard()->setMimeData(data);
+    ListArea area;
+    area.paste();
+    EXPECT_EQ(area.text(), "by\xFFtes\n");
 }
 
 TEST_F(ListAreaClipboard, TextFromOtherProgramsGetsLfBreaksAndTheCodecsBytes) {
