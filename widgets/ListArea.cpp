@@ -51,9 +51,11 @@ constexpr size_t fillPiece = size_t{1} << 20;
 class DocumentFill {
   public:
     DocumentFill(const QsciScintillaBase& area, size_t size) {
-        // No style byte per text byte: a list has one style.
+        // No style byte per text byte: a list has one style. One byte more
+        // than the text, since the buffer grows (by a copy, zero-filled) as
+        // soon as an insertion would fill it.
         loader_ = reinterpret_cast<scintilla::ILoader*>(area.SendScintilla(
-            QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size),
+            QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size) + 1,
             long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
         if (!loader_) {
             area.SendScintilla(QsciScintillaBase::SCI_SETSTATUS, 0ul);
@@ -183,24 +185,21 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
 void ListArea::adoptDocument(void* document) {
     SendScintilla(SCI_SETDOCPOINTER, 0ul, document);
     SendScintilla(SCI_RELEASEDOCUMENT, 0ul, document);
-    // Code page, line ends, undo and the character index belong to the
-    // document, so every new one gets them.
+    // Code page, line ends and undo belong to the document, so every new one
+    // gets them.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1ul);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    if (characterIndex_)
-        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
-                      static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
     SendScintilla(SCI_SETXOFFSET, 0ul);
 }
 
 void ListArea::useCharacterIndex() {
-    if (characterIndex_)
-        return;
-    characterIndex_ = true;
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
-                  static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
+    // Built when first asked for in each document, never during a fill: it
+    // costs a pass over every line.
+    if (!(SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16))
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
+                      static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
 }
 
 void ListArea::applyFont() {

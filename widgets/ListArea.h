@@ -64,13 +64,12 @@ class ListArea : public QsciScintilla {
 
     void adoptDocument(void* document);
     void applyFont();
-    // Keeps Scintilla's UTF-16 index of line starts in every document from now
-    // on (what the accessible counts characters with).
+    // Makes sure the document has Scintilla's UTF-16 index of line starts
+    // (what the accessible counts characters with).
     void useCharacterIndex();
     void notifyAccessibility(int updated);
 
     void* firstDocument_ = nullptr;
-    bool characterIndex_ = false;
 };
 
 } // namespace widgets
