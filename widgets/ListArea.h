@@ -48,8 +48,11 @@ class ListArea : public QsciScintilla {
                           QWidget* dialogParent, const QString& label = {},
                           size_t threshold = largeText);
 
-    // QsciScintilla::setFont would set the styles from a point size, which a
+    // The text takes the family, size, weight and slant of the widget's font.
+    // QsciScintilla::setFont would take the size in points, which a
     // pixel-sized font does not have; the font change event sets them instead.
+    // Any other attribute, such as a stretch, comes from the application font,
+    // from which Scintilla's Qt layer builds its fonts.
     using QWidget::setFont;
 
   protected:

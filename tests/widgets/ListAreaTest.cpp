@@ -156,6 +156,24 @@ TEST(ListArea, IsConfiguredAsAListArea) {
     EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
 }
 
+TEST(ListArea, TheApplicationFontGivesTheTextTheWindowFontsStretch) {
+    // Scintilla's Qt layer builds its fonts from the application font and sets
+    // only family, size, weight and slant: the stretch comes from there.
+    const QFont before = QApplication::font();
+    QApplication::setFont(windowFont());
+    {
+        ListArea area;
+        area.setFont(windowFont());
+        const char sample[] = "abcdefghijklmnopqrstuvwxyz ÁÉÍÓÚ ñ";
+        // Scintilla sums fractional widths: a pixel of rounding either way.
+        const auto width = area.SendScintilla(
+            Sci::SCI_TEXTWIDTH, static_cast<unsigned long>(Sci::STYLE_DEFAULT), sample);
+        EXPECT_NEAR(width, QFontMetrics(windowFont()).horizontalAdvance(QString::fromUtf8(sample)),
+                    1);
+    }
+    QApplication::setFont(before);
+}
+
 TEST(ListArea, FillsLeaveNoUndoAndEditsCanBeUndone) {
     ListArea area;
     area.setText("uno\ndos\n");
