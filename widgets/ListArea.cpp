@@ -17,25 +17,19 @@
 #include <new>
 #include <utility>
 
-namespace widgets {
-namespace scintilla {
-
-// Scintilla's ILoader: fills a document that no view shows yet, so the area
-// keeps its text until the new one is whole. QScintilla does not install the
-// Scintilla header that declares it; this is Scintilla's published layout. Not
-// in an anonymous namespace: the compiler would see that nothing here derives
-// from it and call the pure functions themselves.
+// Scintilla's ILoader, from Scintilla's ILexer.h, which QScintilla does not
+// install: fills a document that no view shows yet, so that the area keeps
+// its text until the new one is whole. Declared as Scintilla declares it, in
+// the global namespace, so that it is the very type the library implements.
 class ILoader {
   public:
     virtual int Release() = 0;
+    // Returns a status code from SC_STATUS_*.
     virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
     virtual void* ConvertToDocument() = 0;
-
-  protected:
-    ~ILoader() = default;
 };
 
-} // namespace scintilla
+namespace widgets {
 namespace {
 
 // The raw bytes of a copy, so that a paste inside the program gets them back
@@ -54,7 +48,7 @@ class DocumentFill {
         // No style byte per text byte: a list has one style. One byte more
         // than the text, since the buffer grows (by a copy, zero-filled) as
         // soon as an insertion would fill it.
-        loader_ = reinterpret_cast<scintilla::ILoader*>(area.SendScintilla(
+        loader_ = reinterpret_cast<ILoader*>(area.SendScintilla(
             QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size) + 1,
             long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
         if (!loader_) {
@@ -79,7 +73,7 @@ class DocumentFill {
     void* take() { return std::exchange(loader_, nullptr)->ConvertToDocument(); }
 
   private:
-    scintilla::ILoader* loader_ = nullptr;
+    ILoader* loader_ = nullptr;
 };
 
 } // namespace
