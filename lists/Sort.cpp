@@ -42,12 +42,14 @@ bool operator<(const Entry& a, const Entry& b) {
     return c != 0 ? c < 0 : a.index < b.index;
 }
 
-std::vector<std::string> reversedLines(const std::vector<std::string>& lines) {
+// The keys of the lines read from right to left.
+SortKeys reversedKeys(Lines lines, const platform::Collator& collator) {
     std::vector<std::string> reversed;
     reversed.reserve(lines.size());
-    for (const auto& line : lines)
+    for (std::string_view line : lines)
         reversed.push_back(reverseCharacters(line));
-    return reversed;
+    const std::vector<std::string_view> views(reversed.begin(), reversed.end());
+    return SortKeys(views, collator);
 }
 
 // For every input line, its place in ascending key order; equal keys keep their
@@ -81,17 +83,15 @@ std::string reverseCharacters(std::string_view line) {
     return reversed;
 }
 
-LineList sortLines(int modeIndex, const LineList& input, const platform::Collator& collator) {
-    const auto& lines = input.lines();
-    const SortKeys keys = sortModeFromIndex(modeIndex) == SortMode::Text
-                              ? SortKeys(lines, collator)
-                              : SortKeys(reversedLines(lines), collator);
+std::vector<std::string_view> sortLines(SortOrder order, Lines input,
+                                        const platform::Collator& collator) {
+    const SortKeys keys =
+        order == SortOrder::Text ? SortKeys(input, collator) : reversedKeys(input, collator);
     const std::vector<uint32_t> places = sortedPlaces(keys);
-    // Copied in input order: reading the lines in sequence is the cheaper side.
-    std::vector<std::string> sorted(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        sorted[places[i]] = lines[i];
-    return LineList::fromAddedLines(std::move(sorted));
+    std::vector<std::string_view> sorted(input.size());
+    for (size_t i = 0; i < input.size(); ++i)
+        sorted[places[i]] = input[i];
+    return sorted;
 }
 
 } // namespace lists

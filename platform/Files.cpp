@@ -65,11 +65,12 @@ bool writeAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-std::string readWholeFile(const std::string& path) {
+std::string readWholeFile(const std::string& path, const std::string& shownPath) {
+    const std::string& shown = shownPath.empty() ? path : shownPath;
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
-        throw Failure::cannotOpen(path);
+        throw Failure::cannotOpen(shown);
     std::string bytes;
     if (S_ISREG(st.st_mode))
         bytes.reserve(static_cast<size_t>(st.st_size));
@@ -79,7 +80,7 @@ std::string readWholeFile(const std::string& path) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Failure::cannotOpen(path);
+            throw Failure::cannotOpen(shown);
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<size_t>(n));
@@ -87,7 +88,9 @@ std::string readWholeFile(const std::string& path) {
     return bytes;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+void writeFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::string& shownPath) {
+    const std::string& shown = shownPath.empty() ? path : shownPath;
     const std::string target = resolveTarget(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -95,7 +98,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     // destroy it instead of writing to it.
     if (path.empty() ||
         (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)))
-        throw Failure::cannotCreate(path);
+        throw Failure::cannotCreate(shown);
 
     const auto slash = target.rfind('/');
     const std::string folder =
@@ -104,7 +107,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::string temporary = folder + "." + name + ".XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0)
-        throw Failure::cannotCreate(path);
+        throw Failure::cannotCreate(shown);
 
     mode_t mode;
     if (exists) {
@@ -122,7 +125,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        throw Failure::cannotCreate(path);
+        throw Failure::cannotCreate(shown);
     }
 }
 
