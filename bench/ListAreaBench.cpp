@@ -13,6 +13,7 @@
 // loop ("listarea-large ...").
 
 #include "BenchSupport.h"
+#include "lists/ListText.h"
 #include "widgets/ListArea.h"
 
 #include <QAccessible>
@@ -141,14 +142,9 @@ int main(int argc, char** argv) {
     figures.add("area_mb", static_cast<double>(residentBytes() - before) / (1 << 20));
 
     const std::string_view text = area->text();
-    std::vector<std::string_view> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    const lists::SplitText lines = lists::splitLines(text);
     figures.add("read", watch.lap());
-    figures.add("lines", static_cast<long long>(lines.size()));
+    figures.add("lines", static_cast<long long>(lines.lines.size()));
 
     // Keys in the middle, each with its paint.
     std::vector<double> letter, enter;
