@@ -1,7 +1,7 @@
 #include "Startup.h"
 
 #include "ErrorDisplay.h"
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 
 #include <QApplication>
 
@@ -87,7 +87,7 @@ int runApplication(int argc, char* argv[], const std::function<std::unique_ptr<Q
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Tarnel"));
-    platform::QtDialogs startupDialogs(nullptr, "Tarnel");
+    widgets::QtDialogs startupDialogs(nullptr, "Tarnel");
     return runWindow(startupDialogs, build);
 }
 

@@ -10,9 +10,5 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> code = cli::run(argc, argv))
         return *code;
-    return app::runApplication(argc, argv, [] {
-        auto form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        return form;
-    });
+    return app::runApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
 }

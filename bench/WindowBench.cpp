@@ -6,15 +6,14 @@
 #include "lists/ListText.h"
 #include "platform/Collator.h"
 #include "platform/Dialogs.h"
-#include "platform/TextArea.h"
 #include "platform/TextCodec.h"
+#include "widgets/ListArea.h"
 
 #include "lists/Affix.h"
 #include "lists/Sort.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -48,12 +47,12 @@ void settle() {
 }
 
 // The list areas, as the program reads and fills them.
-using Area = QPlainTextEdit;
+using Area = widgets::ListArea;
 std::string areaText(const Area& area) {
-    return platform::readText(area);
+    return std::string(area.text());
 }
 void fillArea(Area& area, std::string_view text) {
-    platform::writeText(area, text);
+    area.setText(text);
 }
 
 template <class Widget> Widget& control(QWidget& form, const char* name) {

@@ -6,11 +6,13 @@
 # a user runs it; "engine" is the tool alone (tarnel_bench), whose figures show
 # where the time goes inside.
 #
-#   bench/run.sh [compare] [sort] [affix] [window]     (all four when none is given)
+#   bench/run.sh [compare] [sort] [affix] [window] [listarea]   (all when none is given)
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
-# PYTHON (/usr/bin/python3). The machine's speed drifts: read the ratios, which
-# come from runs made side by side, rather than the seconds.
+# PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
+# a text of that many megabytes behind its progress dialog). The machine's speed
+# drifts: read the ratios, which come from runs made side by side, rather than the
+# seconds.
 #
 # Leaves in OUT: every result file, results.tsv (one timed run a line),
 # figures.log (what tarnel_bench printed) and checks.log (every comparison).
@@ -27,7 +29,7 @@ PREFIX='<li>'
 SUFFIX='</li>'
 
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window)
+[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
@@ -52,7 +54,7 @@ install_peers() {
 
 install_peers
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" -j2 --target tarnel tarnel_bench bench_generate >/dev/null
+cmake --build "$BUILD" -j2 --target tarnel tarnel_bench listarea_bench bench_generate >/dev/null
 BENCH=$BUILD/bench/tarnel_bench
 TARNEL=$BUILD/app/tarnel
 ACTIONS=(1-not-2 2-not-1 both only-one)
@@ -190,6 +192,11 @@ for round in $(seq 1 "$ROUNDS"); do
         else
             have_affix=no
         fi
+    fi
+    if wants listarea; then
+        large=()
+        [ "${LISTAREA_LARGE_MB:-0}" -eq 0 ] || large=("$LISTAREA_LARGE_MB")
+        measure listarea list1 ours "$round" "$BUILD/bench/listarea_bench" "$L1" "${large[@]}"
     fi
     if wants window; then
         o=$OUT/window

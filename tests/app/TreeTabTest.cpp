@@ -4,6 +4,8 @@
 #include "app/Unit1.h"
 #include "platform/FileSystem.h"
 #include "support/AreaText.h"
+#include "support/Captions.h"
+#include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
@@ -35,20 +37,6 @@ const std::string initialSession = "base\r\npre1\r\npost1\r\npre2\r\npost2\r\npr
                                    "*-*-*-*-*-*-*-*-*-*-*\r\n"
                                    "subitem1\r\nsubitem2\r\nsubitem3\r\n";
 
-QString captionOf(QWidget* w) {
-    if (auto* box = qobject_cast<QGroupBox*>(w))
-        return box->title();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-        return memo->toPlainText();
-    return {};
-}
-
 std::string pathOf(const QListWidgetItem* item) {
     return item->data(Qt::UserRole).toByteArray().toStdString();
 }
@@ -74,7 +62,8 @@ class TreeTab : public testing::Test {
 };
 
 TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     struct Row {
         const char* name;
         QWidget* parent;
@@ -111,7 +100,7 @@ TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto* w = form.findChild<QWidget*>(QString::fromLatin1(row.name));
+        auto* w = window.findChild<QWidget*>(QString::fromLatin1(row.name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), row.parent);
         if (row.place.width() > 0) {
@@ -120,15 +109,15 @@ TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
             EXPECT_EQ(w->pos(), row.place.topLeft());
         }
         if (!row.caption.isNull()) {
-            EXPECT_EQ(captionOf(w), row.caption);
+            EXPECT_EQ(testing_support::captionOf(*w), row.caption);
         }
     }
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
     EXPECT_TRUE(form.Memo10->isHidden());
     EXPECT_FALSE(form.CheckBox3->isChecked());
     EXPECT_FALSE(form.CheckBox4->isChecked());
-    for (QPlainTextEdit* memo : {form.Memo8, form.Memo5, form.Memo10})
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    for (widgets::ListArea* area : {form.Memo8, form.Memo5, form.Memo10})
+        testing_support::expectListArea(*area);
     EXPECT_EQ(testing_support::areaLines(form.Memo8),
               (std::vector<std::string>{"item1", "item2", "item3", "item4"}));
     EXPECT_EQ(form.TreeView1->indentation(), 19);
@@ -137,7 +126,8 @@ TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
 }
 
 TEST_F(TreeTab, TabOrderFollowsTheFormWithinEachParent) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     const std::vector<QWidget*> expected = {form.DriveComboBox1, form.DirectoryListBox1,
                                             form.BitBtn8,        form.Memo10,
                                             form.Edit1,          form.Memo8,
@@ -152,7 +142,8 @@ TEST_F(TreeTab, TabOrderFollowsTheFormWithinEachParent) {
 
 TEST_F(TreeTab, PickersStartOnTheStartUpDirectoryAndItsVolume) {
     fs::create_directory(start + "/sub");
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_EQ(form.rootDirectory(), start);
     ASSERT_NE(form.DirectoryListBox1->currentItem(), nullptr);
     EXPECT_EQ(pathOf(form.DirectoryListBox1->currentItem()), start);
@@ -165,8 +156,9 @@ TEST_F(TreeTab, PickersStartOnTheStartUpDirectoryAndItsVolume) {
 
 TEST_F(TreeTab, DoubleClickOrEnterOpensADirectoryAndMakesItCurrentASingleClickOnlyHighlights) {
     fs::create_directory(start + "/sub");
-    TForm1 form(&dialogs, start);
-    form.show();
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    window.show();
     QListWidget& list = *form.DirectoryListBox1;
     QListWidgetItem* sub = itemFor(list, start + "/sub");
     ASSERT_NE(sub, nullptr);
@@ -191,7 +183,8 @@ TEST_F(TreeTab, DoubleClickOrEnterOpensADirectoryAndMakesItCurrentASingleClickOn
 }
 
 TEST_F(TreeTab, PreviewOfTheInitialTemplateHasSeventeenExpandedNodes) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     form.BitBtn12->click();
     form.BitBtn12->click(); // rebuilt, not doubled
     QTreeWidget& view = *form.TreeView1;
@@ -221,7 +214,8 @@ TEST_F(TreeTab, PreviewOfTheInitialTemplateHasSeventeenExpandedNodes) {
 }
 
 TEST_F(TreeTab, CreateDirectoriesMakesTheTreeUnderTheOpenDirectory) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     form.BitBtn8->click();
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 3; ++j)
@@ -238,7 +232,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
         std::string(40000, 'p') + "\r\npost3\r\n" +
         "x\r\n\r\n  \r\n*-*-*-*-*-*-*-*-*-*-*\r\nz\r\n*-*-*-*-*-*-*-*-*-*-*\r\n";
     TempDir::write(start + "/Tarnelv1.INI", bytes);
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0ase "));
     EXPECT_EQ(form.Edit2->text(), "");
@@ -248,8 +243,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
               (std::vector<std::string>{"z", "*-*-*-*-*-*-*-*-*-*-*"}));
     EXPECT_FALSE(form.CheckBox3->isChecked());
 
-    form.show();
-    EXPECT_TRUE(form.close());
+    window.show();
+    EXPECT_TRUE(window.close());
     const std::string written = session();
     EXPECT_TRUE(written == bytes) << written.size() << " bytes written, " << bytes.size()
                                   << " read";
@@ -257,32 +252,35 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
 
 TEST_F(TreeTab, SessionStaysInTheStartUpDirectoryWhenAnotherDirectoryIsOpened) {
     fs::create_directory(start + "/sub");
-    TForm1 form(&dialogs, start);
-    form.show();
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    window.show();
     form.DirectoryListBox1->setCurrentItem(itemFor(*form.DirectoryListBox1, start + "/sub"));
     QTest::keyClick(form.DirectoryListBox1, Qt::Key_Return);
     ASSERT_EQ(platform::currentDirectory(), start + "/sub");
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(window.close());
     EXPECT_EQ(session(), initialSession);
     EXPECT_FALSE(fs::exists(start + "/sub/Tarnelv1.INI"));
 }
 
 TEST_F(TreeTab, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
     fs::create_directory(start + "/Tarnelv1.INI"); // a directory in the way
-    TForm1 form(&dialogs, start);
-    form.show();
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."});
 
     fs::remove(start + "/Tarnelv1.INI");
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(window.close());
     EXPECT_EQ(session(), initialSession);
 }
 
 TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTemplate) {
     TempDir::write(start + "/Tarnelv1.INI", std::string("mine\r\n\0\0\r\nx\r\n", 12));
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_EQ(dialogs.errors,
               std::vector<std::string>{"Cannot open file Tarnelv1.INI: it holds NUL "
                                        "bytes and is not a text file."});
@@ -292,7 +290,8 @@ TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTempla
 
 TEST_F(TreeTab, ShortSessionFileChangesNothing) {
     TempDir::write(start + "/Tarnelv1.INI", "one\r\ntwo\r\n");
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_EQ(form.Edit1->text(), "base");
     EXPECT_EQ(static_cast<int>(testing_support::areaLines(form.Memo8).size()), 4);
     EXPECT_TRUE(dialogs.errors.empty());

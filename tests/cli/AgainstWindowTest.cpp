@@ -2,9 +2,10 @@
 // binary writes the bytes the window saves after the same tool.
 
 #include "app/Unit1.h"
-#include "platform/RadioGroup.h"
+#include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "widgets/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -46,7 +47,8 @@ Process tarnel(const std::vector<std::string>& arguments, const std::string& std
 class AgainstWindow : public testing::Test {
   protected:
     testing_support::ScriptedDialogs dialogs;
-    TForm1 form{&dialogs};
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
     TempDir dir;
 
     void open(QPushButton* button, const std::string& path) {

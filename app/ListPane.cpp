@@ -1,0 +1,69 @@
+#include "ListPane.h"
+
+#include "FormBuilder.h"
+#include "lists/ListFile.h"
+#include "platform/Failure.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ListArea.h"
+
+#include <new>
+#include <optional>
+
+namespace app {
+
+using namespace form;
+
+ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const QString& caption,
+                   QRect areaPlace, Command command)
+    : context_(context),
+      caption_(label(tab, names.label, caption, areaPlace.x(), areaPlace.y() - 16)),
+      area_(listArea(tab, names.area, areaPlace.x(), areaPlace.y(), areaPlace.width(),
+                     areaPlace.height())),
+      button_(form::button(tab, names.button,
+                           command == Command::Open ? QStringLiteral("Abrir")
+                                                    : QStringLiteral("Guardar"),
+                           areaPlace.right() - 73, areaPlace.bottom() + 8, 75, 25)) {
+    QObject::connect(button_, &QPushButton::clicked, area_,
+                     [this, command] { command == Command::Open ? open() : save(); });
+}
+
+std::string_view ListPane::text() const {
+    return area_->text();
+}
+
+void ListPane::show(std::string_view text, lists::LineBreak lineBreak) {
+    area_->setText(text);
+    lineBreak_ = lineBreak;
+}
+
+void ListPane::clear() {
+    area_->clearText();
+}
+
+void ListPane::open() {
+    context_.run([this] {
+        if (!context_.openDialog.Execute())
+            return;
+        const std::string& path = context_.openDialog.FileName;
+        std::optional<widgets::BusyCursor> busy(std::in_place);
+        try {
+            const lists::ListFileText file = lists::readListFile(path);
+            busy.reset(); // a large text shows its own progress
+            if (area_->setTextWithProgress(file.text, area_->window()))
+                lineBreak_ = file.lineBreak;
+        } catch (const std::bad_alloc&) {
+            throw platform::Failure::notEnoughMemory(path);
+        }
+    });
+}
+
+void ListPane::save() {
+    context_.run([this] {
+        if (!context_.saveDialog.Execute())
+            return;
+        const widgets::BusyCursor busy;
+        lists::writeListFile(context_.saveDialog.FileName, text(), lineBreak_);
+    });
+}
+
+} // namespace app
