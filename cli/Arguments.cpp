@@ -23,6 +23,9 @@ struct Option {
 bool everyTool(Tool) {
     return true;
 }
+bool collating(Tool tool) {
+    return tool != Tool::Affix;
+}
 bool sortOnly(Tool tool) {
     return tool == Tool::Sort;
 }
@@ -32,7 +35,7 @@ bool affixOnly(Tool tool) {
 
 constexpr std::array<Option, 6> options{{
     {'o', "output", true, everyTool},
-    {0, "locale", true, everyTool},
+    {0, "locale", true, collating},
     {'h', "help", false, everyTool},
     {'r', "reversed", false, sortOnly},
     {'p', "prefix", true, affixOnly},

@@ -7,13 +7,15 @@ constexpr const char* compareUsage = "tarnel compare [OPTION...] ACTION LIST1 LI
 constexpr const char* sortUsage = "tarnel sort [OPTION...] [--reversed] LIST";
 constexpr const char* affixUsage = "tarnel affix [OPTION...] [--prefix TEXT] [--suffix TEXT] LIST";
 
-constexpr const char* commonOptions =
+constexpr const char* outputOption =
     R"(  -o, --output FILE   write the result to FILE, which is replaced whole or not
                       at all, instead of standard output
-      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
-                      de, C...) instead of LC_ALL, LC_COLLATE or LANG
-  -h, --help          print this help
 )";
+constexpr const char* localeOption =
+    R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
+                      de, C...) instead of LC_ALL, LC_COLLATE or LANG
+)";
+constexpr const char* helpOption = "  -h, --help          print this help\n";
 
 constexpr const char* listsAndExit = R"(
 A LIST given as - is read from standard input. A line ends at CR LF, CR or LF;
@@ -98,7 +100,8 @@ Options:
 )";
         break;
     }
-    return text + commonOptions + listsAndExit;
+    return text + outputOption + (*tool == Tool::Affix ? "" : localeOption) + helpOption +
+           listsAndExit;
 }
 
 std::string versionText() {

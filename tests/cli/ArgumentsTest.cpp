@@ -112,6 +112,7 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"sort", "a", "-o", ""}, Tool::Sort, "the output file has no name"},
         {{"affix", "a", "--suffix"}, Tool::Affix, "option '--suffix' needs a value"},
         {{"affix", "-r", "a"}, Tool::Affix, "unknown option '-r'"},
+        {{"affix", "--locale", "de", "a"}, Tool::Affix, "unknown option '--locale'"},
         {{"--bogus"}, std::nullopt, "unknown option '--bogus'"},
         {{"-o", "x"}, std::nullopt, "unknown option '-o'"},
         {{"compair", "both", "a", "b"}, std::nullopt, "unknown command 'compair'"},
@@ -175,6 +176,8 @@ TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
              start = end + 1)
             EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
     }
+    EXPECT_EQ(cli::helpText(Tool::Affix).find("--locale"), std::string::npos)
+        << "affix compares nothing";
     EXPECT_EQ(cli::versionText(), "tarnel 1.3\n");
 }
 
