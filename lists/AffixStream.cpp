@@ -34,6 +34,7 @@ AffixStream::AffixStream(std::string_view prefix, std::string_view suffix, std::
     : prefix_(prefix), suffix_(suffix), shownPath_(std::move(shownPath)) {}
 
 void AffixStream::emit(std::string_view line, std::string& out) const {
+    // Only called once the line break is known.
     out.append(prefix_).append(line).append(suffix_).append(lineBreakBytes(*break_));
 }
 
@@ -99,14 +100,12 @@ void AffixStream::feed(std::string_view bytes, std::string& out) {
 }
 
 void AffixStream::finish(std::string& out) {
-    if (firstCrPending_) {
-        // A lone CR at the very end: the first break, read as LF.
-        firstCrPending_ = false;
+    // A file without a break, or whose only one is a lone CR at its very end: LF.
+    if (!break_)
         break_ = LineBreak::Lf;
+    if (firstCrPending_ || lineOpen_)
         emit(partial_, out);
-    } else if (lineOpen_) {
-        emit(partial_, out);
-    }
+    firstCrPending_ = false;
     partial_.clear();
     lineOpen_ = false;
     afterCr_ = false;

@@ -90,6 +90,7 @@ TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
         {"empty first list", "", "a\nb\n"},
         {"empty second list", "a\r\nb\r\n", ""},
         {"no final break", "b\na", "A"},
+        {"one line, no break at all", "Solo", "solo"},
         {"lone CR", "x\ry\rX", "Y\r"},
         {"blank lines and spaces", "\n \n\n a\nA \n", " A\n\n"},
     };

@@ -37,6 +37,7 @@ TEST(AffixStream, GivesTheSavedResultOfTheWholeFileWhereverTheBlocksEnd) {
         {"empty file", ""},
         {"one break", "\n"},
         {"no final break", "a\nb"},
+        {"no break at all", "abc"},
         {"LF", "uno\ndos\n\ntres\n"},
         {"CR LF", "uno\r\ndos\r\n\r\ntres"},
         {"CR LF first, LF after", "a\r\nb\nc\rd"},
