@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -381,6 +382,24 @@ TEST(ListAreaLargeFill, ShowsProgressAndFillsWhenNotCancelled) {
     EXPECT_TRUE(area.setTextWithProgress("corto\n", nullptr));
     EXPECT_EQ(watch.shown, 0);
     EXPECT_EQ(area.text(), "corto\n");
+}
+
+TEST(ListAreaLargeFill, ClosingTheWindowMeanwhileEndsTheFill) {
+    const std::string text = severalMegabytes();
+    for (const bool areaInWindow : {false, true}) {
+        auto* window = new QWidget;
+        ListArea outside;
+        QPointer<ListArea> area = areaInWindow ? new ListArea(window) : &outside;
+        area->setText("antes\n");
+        ProgressWatch watch([&](QProgressDialog&) { delete window; });
+        EXPECT_FALSE(area->setTextWithProgress(text, window, {}, 1000)) << areaInWindow;
+        EXPECT_EQ(watch.shown, 1);
+        if (areaInWindow) {
+            EXPECT_TRUE(area.isNull());
+        } else {
+            EXPECT_EQ(area->text(), "antes\n");
+        }
+    }
 }
 
 TEST(ListAreaLargeFill, AFailingSourceLeavesThePreviousText) {
