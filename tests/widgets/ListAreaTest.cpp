@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          "\xC2\xA0 \xEF\xBB\xBF\n");
                   }},
         BytesCase{"noBreakSpaceAndSeparatorsInsideALine",
-                  [] { return std::string("a\xC2\xA0b\nc\xE2\x80\xA9 d\xE2\x80\xA8 e\n"); }},
+                  [] {
+                      return std::string("a\xC2\xA0"
+                                         "b\nc\xE2\x80\xA9 d\xE2\x80\xA8 e\n");
+                  }},
         BytesCase{"nulAndControlBytes", [] { return std::string("a\0b\t\x01\x7F\n", 8); }},
         BytesCase{"crKeptByAFill", [] { return std::string("a\rb\r\nc\n"); }},
         // Three pieces of a fill, cut inside a two-byte character.
