@@ -84,6 +84,24 @@ TEST(Compare, ResultLinesEachEndWithABreak) {
     EXPECT_EQ(result->Text(), "x\r\ny\r\n");
 }
 
+// In Thai spaces and punctuation weigh nothing, so these lines are equal
+// pairwise; the answer must not depend on whether some other line of the lists
+// is simple Latin text.
+TEST(Compare, LinesEqualUpToIgnoredPunctuationAreFoundWhateverTheOtherLines) {
+    const platform::Collator thai("th_TH");
+    const std::vector<std::string> list1 = {"e-mail", "O'Brien", "nueva york"};
+    const std::vector<std::string> list2 = {"EMAIL", "obrien", "Nueva York"};
+    for (const std::string extra : {"", "\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\xAA"}) {
+        std::vector<std::string> other = list2;
+        if (!extra.empty())
+            other.push_back(extra);
+        const auto result = lists::compareLists(2, list(list1), list(other), thai);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->lines(), list1)
+            << (extra.empty() ? "Latin lines only" : "a Thai line too");
+    }
+}
+
 // The hashed look-up must answer exactly as a scan with IndexOf does.
 std::vector<std::string> scanned(int action, const LineList& l1, const LineList& l2) {
     std::vector<std::string> out;
