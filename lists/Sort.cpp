@@ -42,14 +42,6 @@ bool operator<(const Entry& a, const Entry& b) {
     return c != 0 ? c < 0 : a.index < b.index;
 }
 
-std::vector<std::string> reversedLines(const std::vector<std::string>& lines) {
-    std::vector<std::string> reversed;
-    reversed.reserve(lines.size());
-    for (const auto& line : lines)
-        reversed.push_back(reverseCharacters(line));
-    return reversed;
-}
-
 // For every input line, its place in ascending key order; equal keys keep their
 // input order.
 std::vector<uint32_t> sortedPlaces(const SortKeys& keys) {
@@ -83,9 +75,10 @@ std::string reverseCharacters(std::string_view line) {
 
 LineList sortLines(int modeIndex, const LineList& input, const platform::Collator& collator) {
     const auto& lines = input.lines();
-    const SortKeys keys = sortModeFromIndex(modeIndex) == SortMode::Text
-                              ? SortKeys(lines, collator)
-                              : SortKeys(reversedLines(lines), collator);
+    const SortKeys keys(lines, collator,
+                        sortModeFromIndex(modeIndex) == SortMode::Text
+                            ? SortKeys::Kind::Order
+                            : SortKeys::Kind::ReversedOrder);
     const std::vector<uint32_t> places = sortedPlaces(keys);
     // Copied in input order: reading the lines in sequence is the cheaper side.
     std::vector<std::string> sorted(lines.size());

@@ -30,6 +30,8 @@ SortKeys::SortKeys(const std::vector<std::string>& lines, const platform::Collat
             const size_t begin = chunk.bytes.size();
             if (kind == Kind::Order) {
                 coll.appendSortKey(lines[i], chunk.bytes);
+            } else if (kind == Kind::ReversedOrder) {
+                coll.appendReversedSortKey(lines[i], chunk.bytes);
             } else if (!coll.appendEqualityForm(lines[i], chunk.bytes)) {
                 incomplete = true;
                 return;
