@@ -7,7 +7,9 @@
 
 namespace platform {
 
-// Reads every byte of a regular file. Throws "Cannot open file <path>".
+// Reads every byte of a regular file. Throws "Cannot open file <path>", with
+// ": it is not a regular file" added for a pipe, a device or a socket, which it
+// neither waits for nor reads.
 std::string readWholeFile(const std::string& path);
 
 // Replaces path with bytes so that the previous file stays whole on any failure:
