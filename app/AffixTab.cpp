@@ -41,9 +41,10 @@ void TForm1::BitBtn9Click() {
     handle([this] {
         const std::string prefix = platform::fromQString(Edit4->text());
         const std::string suffix = platform::fromQString(Edit5->text());
-        const lists::LineList input = platform::readLines(*Memo11);
+        const std::string input = platform::readText(*Memo11);
         Memo12->clear(); // a run that fails from here on leaves no stale result
-        platform::writeLines(*Memo12, lists::addAffixes(prefix, suffix, input));
+        writeResult(*Memo12, lists::addAffixes(prefix, suffix, lists::splitLines(input).lines),
+                    *Memo11);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "Unit1.h"
 #include "lists/Compare.h"
+#include "lists/ListText.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextArea.h"
 
@@ -40,11 +41,16 @@ void TForm1::buildCompareTab() {
 
 void TForm1::BitBtn1Click() {
     handle([this] {
-        const auto result =
-            lists::compareLists(RadioGroup1->ItemIndex(), platform::readLines(*Memo1),
-                                platform::readLines(*Memo2), collator_);
-        if (result)
-            platform::writeLines(*Memo3, *result);
+        const int index = RadioGroup1->ItemIndex();
+        if (index < 0 || index > 3)
+            return;
+        const std::string text1 = platform::readText(*Memo1);
+        const std::string text2 = platform::readText(*Memo2);
+        writeResult(*Memo3,
+                    lists::joinLines(lists::compareLists(
+                        static_cast<lists::CompareAction>(index), lists::splitLines(text1).lines,
+                        lists::splitLines(text2).lines, collator_)),
+                    *Memo1);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "ErrorDisplay.h"
 
+#include "platform/Failure.h"
+
 #include <exception>
 #include <new>
 
@@ -17,7 +19,7 @@ bool runHandler(platform::Dialogs& dialogs, const std::function<void()>& handler
         handler();
         return true;
     } catch (const std::bad_alloc&) {
-        message = "Out of memory";
+        message = platform::Failure::outOfMemory().what();
     } catch (const std::exception& e) {
         message = e.what();
     }

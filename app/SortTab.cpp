@@ -2,6 +2,7 @@
 
 #include "FormBuilder.h"
 #include "Unit1.h"
+#include "lists/ListText.h"
 #include "lists/Sort.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextArea.h"
@@ -35,9 +36,13 @@ void TForm1::BitBtn2Click() {
     handle([this] {
         // Emptied before anything else, so that a failed sort leaves no stale result.
         Memo7->clear();
-        const int mode = RadioGroup2->ItemIndex();
-        platform::writeLines(*Memo7,
-                             lists::sortLines(mode, platform::readLines(*Memo6), collator_));
+        const auto order =
+            RadioGroup2->ItemIndex() == 0 ? lists::SortOrder::Text : lists::SortOrder::ReversedText;
+        const std::string text = platform::readText(*Memo6);
+        writeResult(
+            *Memo7,
+            lists::joinLines(lists::sortLines(order, lists::splitLines(text).lines, collator_)),
+            *Memo6);
     });
 }
 

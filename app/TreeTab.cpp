@@ -2,6 +2,7 @@
 
 #include "FormBuilder.h"
 #include "Unit1.h"
+#include "lists/ListText.h"
 #include "platform/DirectoryPicker.h"
 #include "platform/FileSystem.h"
 #include "platform/TextArea.h"
@@ -95,8 +96,8 @@ tree::TreeTemplate TForm1::readTreeTemplate() const {
     t.suffix3 = fromQString(Edit9->text());
     t.inherit2 = CheckBox3->isChecked();
     t.inherit3 = CheckBox4->isChecked();
-    t.level2 = platform::readLines(*Memo8);
-    t.level3 = platform::readLines(*Memo5);
+    t.level2 = lists::LineList::fromSplitText(lists::splitLines(platform::readText(*Memo8)));
+    t.level3 = lists::LineList::fromSplitText(lists::splitLines(platform::readText(*Memo5)));
     return t;
 }
 
@@ -109,8 +110,8 @@ void TForm1::showSessionTexts(const tree::TreeTemplate& t) {
     Edit7->setText(toQString(t.suffix2));
     Edit8->setText(toQString(t.prefix3));
     Edit9->setText(toQString(t.suffix3));
-    platform::writeLines(*Memo8, t.level2);
-    platform::writeLines(*Memo5, t.level3);
+    platform::writeText(*Memo8, lists::joinLines(t.level2.views()));
+    platform::writeText(*Memo5, lists::joinLines(t.level3.views()));
 }
 
 void TForm1::BitBtn12Click() {

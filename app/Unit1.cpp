@@ -93,7 +93,9 @@ void TForm1::openInto(QPlainTextEdit& memo) {
     handle([&] {
         if (!OpenDialog1.Execute())
             return;
-        platform::writeLines(memo, lists::readListFile(OpenDialog1.FileName));
+        const lists::ListFileText file = lists::readListFile(OpenDialog1.FileName);
+        platform::writeText(memo, file.text);
+        lineBreaks_[&memo] = file.lineBreak;
     });
 }
 
@@ -101,8 +103,19 @@ void TForm1::saveFrom(const QPlainTextEdit& memo) {
     handle([&] {
         if (!SaveDialog1.Execute())
             return;
-        lists::writeListFile(SaveDialog1.FileName, platform::readLines(memo));
+        lists::writeListFile(SaveDialog1.FileName, platform::readText(memo), lineBreakOf(memo));
     });
+}
+
+lists::LineBreak TForm1::lineBreakOf(const QPlainTextEdit& memo) const {
+    const auto known = lineBreaks_.find(&memo);
+    return known == lineBreaks_.end() ? lists::LineBreak::Lf : known->second;
+}
+
+void TForm1::writeResult(QPlainTextEdit& result, const std::string& text,
+                         const QPlainTextEdit& first) {
+    platform::writeText(result, text);
+    lineBreaks_[&result] = lineBreakOf(first);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

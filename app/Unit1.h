@@ -7,8 +7,11 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
 
+#include "lists/ListText.h"
 #include <QWidget>
+
 #include <functional>
+#include <map>
 #include <memory>
 
 class QCheckBox;
@@ -180,6 +183,10 @@ class TForm1 : public QWidget {
     bool handle(const std::function<void()>& handler);
     void openInto(QPlainTextEdit& memo);
     void saveFrom(const QPlainTextEdit& memo);
+    // A result area takes the line break of its tab's first list area.
+    void writeResult(QPlainTextEdit& result, const std::string& text, const QPlainTextEdit& first);
+    lists::LineBreak lineBreakOf(const QPlainTextEdit& memo) const;
+    std::map<const QPlainTextEdit*, lists::LineBreak> lineBreaks_;
 
     platform::Collator collator_;
     bool placed_ = false;

@@ -34,27 +34,31 @@ int usage() {
     return 2;
 }
 
+constexpr lists::CompareAction actions[] = {
+    lists::CompareAction::OnlyInFirst, lists::CompareAction::OnlyInSecond,
+    lists::CompareAction::InBoth, lists::CompareAction::InOnlyOne};
+
 int compare(int action, const std::string& path1, const std::string& path2,
             const std::string& out) {
     bench::Stopwatch watch;
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
     const bench::Lap setup = watch.lap();
-    const lists::LineList list1 = bench::readList(path1);
-    const lists::LineList list2 = bench::readList(path2);
-    const bench::Lap read = watch.lap();
-    const auto result = lists::compareLists(action, list1, list2, collator);
-    const bench::Lap compute = watch.lap();
-    if (!result) {
+    if (action < 0 || action > 3) {
         std::fprintf(stderr, "no such action: %d\n", action);
         return 2;
     }
-    bench::writeResult(out, *result);
+    const bench::List list1(path1);
+    const bench::List list2(path2);
+    const bench::Lap read = watch.lap();
+    const auto result = lists::compareLists(actions[action], list1.lines, list2.lines, collator);
+    const bench::Lap compute = watch.lap();
+    bench::writeResult(out, lists::joinLines(result));
     const bench::Lap write = watch.lap();
-    const auto in = static_cast<long long>(list1.Count()) + list2.Count();
+    const auto in = static_cast<long long>(list1.lines.size() + list2.lines.size());
     bench::Figures("compare")
         .add("action", static_cast<long long>(action))
         .add("lines_in", in)
-        .add("lines_out", static_cast<long long>(result->Count()))
+        .add("lines_out", static_cast<long long>(result.size()))
         .add("collator", setup)
         .add("read", read)
         .add("compute", compute)
@@ -68,21 +72,23 @@ int sort(int mode, const std::string& path, const std::string& out) {
     bench::Stopwatch watch;
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
     const bench::Lap setup = watch.lap();
-    const lists::LineList input = bench::readList(path);
+    const bench::List input(path);
     const bench::Lap read = watch.lap();
-    const lists::LineList result = lists::sortLines(mode, input, collator);
+    const auto result = lists::sortLines(
+        mode == 0 ? lists::SortOrder::Text : lists::SortOrder::ReversedText, input.lines, collator);
     const bench::Lap compute = watch.lap();
-    bench::writeResult(out, result);
+    bench::writeResult(out, lists::joinLines(result));
     const bench::Lap write = watch.lap();
+    const auto count = static_cast<long long>(input.lines.size());
     bench::Figures("sort")
         .add("mode", static_cast<long long>(mode))
-        .add("lines_in", static_cast<long long>(input.Count()))
-        .add("lines_out", static_cast<long long>(result.Count()))
+        .add("lines_in", count)
+        .add("lines_out", static_cast<long long>(result.size()))
         .add("collator", setup)
         .add("read", read)
         .add("compute", compute)
         .add("write", write)
-        .add("compute_lines_per_s", input.Count() / compute.wall)
+        .add("compute_lines_per_s", static_cast<double>(count) / compute.wall)
         .print();
     return 0;
 }
@@ -90,19 +96,20 @@ int sort(int mode, const std::string& path, const std::string& out) {
 int affix(const std::string& prefix, const std::string& suffix, const std::string& path,
           const std::string& out) {
     bench::Stopwatch watch;
-    const lists::LineList input = bench::readList(path);
+    const bench::List input(path);
     const bench::Lap read = watch.lap();
-    const lists::LineList result = lists::addAffixes(prefix, suffix, input);
+    const std::string result = lists::addAffixes(prefix, suffix, input.lines);
     const bench::Lap compute = watch.lap();
     bench::writeResult(out, result);
     const bench::Lap write = watch.lap();
+    const auto count = static_cast<long long>(input.lines.size());
     bench::Figures("affix")
-        .add("lines_in", static_cast<long long>(input.Count()))
-        .add("lines_out", static_cast<long long>(result.Count()))
+        .add("lines_in", count)
+        .add("lines_out", count)
         .add("read", read)
         .add("compute", compute)
         .add("write", write)
-        .add("compute_lines_per_s", input.Count() / compute.wall)
+        .add("compute_lines_per_s", static_cast<double>(count) / compute.wall)
         .print();
     return 0;
 }

@@ -17,20 +17,10 @@ double Stopwatch::processCpu() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-lists::LineList readList(const std::string& path) {
-    return lists::readListFile(path);
-}
+List::List(const std::string& path)
+    : text(lists::readListFile(path).text), lines(lists::splitLines(text).lines) {}
 
-void writeResult(const std::string& path, const lists::LineList& list) {
-    std::string text;
-    size_t size = 0;
-    for (const auto& line : list.lines())
-        size += line.size() + 1;
-    text.reserve(size);
-    for (const auto& line : list.lines()) {
-        text += line;
-        text += '\n';
-    }
+void writeResult(const std::string& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!out.flush())

@@ -2,7 +2,7 @@
 // What every benchmark run needs: a stopwatch, the lists read as the program
 // reads them, results written for the script to check, and one line of figures.
 
-#include "lists/LineList.h"
+#include "lists/ListText.h"
 
 #include <chrono>
 #include <string>
@@ -38,10 +38,16 @@ class Stopwatch {
 };
 
 // A list file read by the program's own loader.
-lists::LineList readList(const std::string& path);
+// A list file as a list area holds it, with its lines as views into the text.
+struct List {
+    explicit List(const std::string& path);
+    List(const List&) = delete; // the views point into this text
+    std::string text;
+    std::vector<std::string_view> lines;
+};
 
 // The lines, each followed by LF, as the peers write them.
-void writeResult(const std::string& path, const lists::LineList& list);
+void writeResult(const std::string& path, std::string_view text);
 
 // Figures as "name=value" pairs on one line, for people and for run.sh.
 class Figures {

@@ -78,8 +78,9 @@ std::vector<std::string> tiesInByteOrder(std::vector<std::string> lines,
 
 int checkOrder(int mode, const std::string& oursPath, const std::string& peerPath) {
     const platform::Collator collator(platform::Collator::localeFromEnvironment());
-    const std::vector<std::string> ours = readList(oursPath).lines();
-    const std::vector<std::string> peer = readList(peerPath).lines();
+    const List oursList(oursPath), peerList(peerPath);
+    const std::vector<std::string> ours(oursList.lines.begin(), oursList.lines.end());
+    const std::vector<std::string> peer(peerList.lines.begin(), peerList.lines.end());
 
     auto oursSorted = ours;
     auto peerSorted = peer;

@@ -3,9 +3,9 @@
 #include "BenchSupport.h"
 #include "app/Unit1.h"
 #include "lists/Compare.h"
+#include "lists/ListText.h"
 #include "platform/Collator.h"
 #include "platform/Dialogs.h"
-#include "platform/RadioGroup.h"
 #include "platform/TextArea.h"
 #include "platform/TextCodec.h"
 
@@ -16,10 +16,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 
 namespace bench {
 namespace {
@@ -45,34 +47,53 @@ void settle() {
     }
 }
 
+// The list areas, as the program reads and fills them.
+using Area = QPlainTextEdit;
+std::string areaText(const Area& area) {
+    return platform::readText(area);
+}
+void fillArea(Area& area, std::string_view text) {
+    platform::writeText(area, text);
+}
+
+template <class Widget> Widget& control(QWidget& form, const char* name) {
+    auto* w = form.findChild<Widget*>(QString::fromLatin1(name));
+    if (!w)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *w;
+}
+
 // One tool as a window command: where its areas are and how its parts run.
 struct Command {
-    QWidget* tab;
-    std::vector<std::pair<QPlainTextEdit*, lists::LineList>> inputs;
-    QPlainTextEdit* result;
-    QPushButton* button;
+    const char* tab;
+    std::vector<std::pair<const char*, const List*>> inputs;
+    const char* result;
+    const char* button;
     std::function<void()> select; // choose the options
-    std::function<lists::LineList(const std::vector<lists::LineList>&)> compute; // the logic alone
+    // the logic alone, on the lines of the inputs
+    std::function<std::string(const std::vector<lists::SplitText>&)> compute;
 };
 
-int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures figures,
+int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures figures,
                const std::string& out) {
     Stopwatch watch;
-    form.PageControl1->setCurrentWidget(command.tab);
+    control<QTabWidget>(form, "PageControl1")
+        .setCurrentWidget(&control<QWidget>(form, command.tab));
     settle();
     long long linesIn = 0;
-    for (auto& [memo, list] : command.inputs) {
-        platform::writeLines(*memo, list);
-        linesIn += list.Count();
+    for (const auto& [name, list] : command.inputs) {
+        fillArea(control<Area>(form, name), list->text);
+        linesIn += static_cast<long long>(list->lines.size());
     }
     const Lap fillInputs = watch.lap();
     settle();
     const Lap fillInputsEvents = watch.lap();
     command.select();
+    Area& result = control<Area>(form, command.result);
 
     // The command as a user gives it.
     watch.lap();
-    command.button->click();
+    control<QPushButton>(form, command.button).click();
     const Lap click = watch.lap();
     settle();
     const Lap clickEvents = watch.lap();
@@ -80,39 +101,33 @@ int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures fi
         std::fprintf(stderr, "the command showed: %s\n", dialogs.errors.front().c_str());
         return 1;
     }
-    const lists::LineList shown = platform::readLines(*command.result);
+    const std::string shown = areaText(result);
     writeResult(out, shown);
 
     // The same again, part by part, into an emptied result area.
-    command.result->clear();
+    fillArea(result, "");
     settle();
     watch.lap();
-    std::vector<lists::LineList> read;
-    for (auto& input : command.inputs)
-        read.push_back(platform::readLines(*input.first));
+    std::vector<std::string> texts;
+    for (const auto& input : command.inputs)
+        texts.push_back(areaText(control<Area>(form, input.first)));
+    std::vector<lists::SplitText> read;
+    for (const auto& text : texts)
+        read.push_back(lists::splitLines(text));
     const Lap readWidgets = watch.lap();
-    const lists::LineList result = command.compute(read);
+    const std::string computed = command.compute(read);
     const Lap compute = watch.lap();
-    platform::writeLines(*command.result, result);
+    fillArea(result, computed);
     const Lap fillWidget = watch.lap();
     settle();
     const Lap fillEvents = watch.lap();
-    // How much of the fill is our text conversion rather than the widget's
-    // document: the UTF-16 text that writeLines hands to setPlainText.
-    watch.lap();
-    std::u16string text;
-    for (const auto& line : result.lines()) {
-        platform::decodeBytes(line, text);
-        text.push_back(u'\n');
-    }
-    const Lap buildText = watch.lap();
-    if (result.lines() != shown.lines()) {
+    if (computed != shown) {
         std::fprintf(stderr, "the parts gave other lines than the click\n");
         return 1;
     }
 
     figures.add("lines_in", linesIn)
-        .add("lines_out", static_cast<long long>(shown.Count()))
+        .add("lines_out", static_cast<long long>(lists::splitLines(shown).lines.size()))
         .add("fill_inputs", fillInputs)
         .add("fill_inputs_events", fillInputsEvents)
         .add("click", click)
@@ -121,10 +136,15 @@ int runCommand(TForm1& form, BenchDialogs& dialogs, Command& command, Figures fi
         .add("read_widgets", readWidgets)
         .add("compute", compute)
         .add("fill_widget", fillWidget)
-        .add("fill_widget_text", buildText)
         .add("fill_events", fillEvents)
         .print();
     return 0;
+}
+
+// Selects item index of the radio group called name.
+void selectItem(QWidget& form, const char* name, int index) {
+    const auto buttons = control<QWidget>(form, name).findChildren<QRadioButton*>();
+    buttons.at(index)->click();
 }
 
 } // namespace
@@ -149,13 +169,18 @@ int windowBench(const std::vector<std::string>& a) {
 
     if (n == 5 && a[0] == "compare") {
         const int action = std::atoi(a[1].c_str());
-        Command command{form.TabSheet1,
-                        {{form.Memo1, readList(a[2])}, {form.Memo2, readList(a[3])}},
-                        form.Memo3,
-                        form.BitBtn1,
-                        [&] { form.RadioGroup1->setItemIndex(action); },
-                        [&](const std::vector<lists::LineList>& in) {
-                            return *lists::compareLists(action, in[0], in[1], collator);
+        constexpr lists::CompareAction actions[] = {
+            lists::CompareAction::OnlyInFirst, lists::CompareAction::OnlyInSecond,
+            lists::CompareAction::InBoth, lists::CompareAction::InOnlyOne};
+        const List list1(a[2]), list2(a[3]);
+        Command command{"TabSheet1",
+                        {{"Memo1", &list1}, {"Memo2", &list2}},
+                        "Memo3",
+                        "BitBtn1",
+                        [&] { selectItem(form, "RadioGroup1", action); },
+                        [&](const std::vector<lists::SplitText>& in) {
+                            return lists::joinLines(lists::compareLists(
+                                actions[action], in[0].lines, in[1].lines, collator));
                         }};
         return runCommand(form, dialogs, command,
                           Figures("window-compare")
@@ -165,13 +190,16 @@ int windowBench(const std::vector<std::string>& a) {
     }
     if (n == 4 && a[0] == "sort") {
         const int mode = std::atoi(a[1].c_str());
-        Command command{form.TabSheet2,
-                        {{form.Memo6, readList(a[2])}},
-                        form.Memo7,
-                        form.BitBtn2,
-                        [&] { form.RadioGroup2->setItemIndex(mode); },
-                        [&](const std::vector<lists::LineList>& in) {
-                            return lists::sortLines(mode, in[0], collator);
+        const List list(a[2]);
+        Command command{"TabSheet2",
+                        {{"Memo6", &list}},
+                        "Memo7",
+                        "BitBtn2",
+                        [&] { selectItem(form, "RadioGroup2", mode); },
+                        [&](const std::vector<lists::SplitText>& in) {
+                            return lists::joinLines(lists::sortLines(
+                                mode == 0 ? lists::SortOrder::Text : lists::SortOrder::ReversedText,
+                                in[0].lines, collator));
                         }};
         return runCommand(form, dialogs, command,
                           Figures("window-sort")
@@ -182,17 +210,19 @@ int windowBench(const std::vector<std::string>& a) {
     if (n == 5 && a[0] == "affix") {
         const std::string prefix = a[1];
         const std::string suffix = a[2];
-        Command command{form.TabSheet4,
-                        {{form.Memo11, readList(a[3])}},
-                        form.Memo12,
-                        form.BitBtn9,
-                        [&] {
-                            form.Edit4->setText(QString::fromStdString(prefix));
-                            form.Edit5->setText(QString::fromStdString(suffix));
-                        },
-                        [&](const std::vector<lists::LineList>& in) {
-                            return lists::addAffixes(prefix, suffix, in[0]);
-                        }};
+        const List list(a[3]);
+        Command command{
+            "TabSheet4",
+            {{"Memo11", &list}},
+            "Memo12",
+            "BitBtn9",
+            [&] {
+                control<QLineEdit>(form, "Edit4").setText(QString::fromStdString(prefix));
+                control<QLineEdit>(form, "Edit5").setText(QString::fromStdString(suffix));
+            },
+            [&](const std::vector<lists::SplitText>& in) {
+                return lists::addAffixes(prefix, suffix, in[0].lines);
+            }};
         return runCommand(form, dialogs, command, Figures("window-affix").add("startup", startup),
                           a[4]);
     }

@@ -126,7 +126,6 @@ def main():
             rows = [("click", "click"), ("events after the click", "click_events"),
                     ("read widgets", "read_widgets"), ("compute", "compute"),
                     ("fill widget", "fill_widget"),
-                    ("  of which our UTF-16 text", "fill_widget_text"),
                     ("events after the fill", "fill_events"),
                     ("(before) fill the input areas", "fill_inputs")]
             parts_total = sum(part(n)[0] for n in

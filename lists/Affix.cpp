@@ -2,16 +2,15 @@
 
 namespace lists {
 
-LineList addAffixes(const std::string& prefix, const std::string& suffix, const LineList& input) {
-    std::vector<std::string> result;
-    result.reserve(input.lines().size());
-    for (const auto& line : input.lines()) {
-        std::string joined;
-        joined.reserve(prefix.size() + line.size() + suffix.size());
-        joined.append(prefix).append(line).append(suffix);
-        result.push_back(std::move(joined));
-    }
-    return LineList::fromAddedLines(std::move(result));
+std::string addAffixes(std::string_view prefix, std::string_view suffix, Lines input) {
+    size_t size = 0;
+    for (std::string_view line : input)
+        size += prefix.size() + line.size() + suffix.size() + 1;
+    std::string text;
+    text.reserve(size);
+    for (std::string_view line : input)
+        text.append(prefix).append(line).append(suffix).push_back('\n');
+    return text;
 }
 
 } // namespace lists

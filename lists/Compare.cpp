@@ -1,11 +1,9 @@
 #include "Compare.h"
 
 #include "KeySet.h"
-#include "Parallel.h"
 #include "SortKeys.h"
+#include "platform/Parallel.h"
 
-#include <algorithm>
-#include <iterator>
 #include <optional>
 
 namespace lists {
@@ -13,22 +11,22 @@ namespace {
 
 // Appends the lines of walked whose presence in the other list equals
 // keepFound, in the walked list's order; the ranges are walked in parallel.
-void pass(const LineList& walked, const SortKeys& walkedKeys, const KeySet& other, bool keepFound,
-          std::vector<std::string>& result) {
-    std::vector<std::vector<std::string>> parts(rangeCount(walkedKeys.size()));
-    forEachRange(walkedKeys.size(), [&](size_t range, size_t first, size_t last) {
+void pass(Lines walked, const SortKeys& walkedKeys, const KeySet& other, bool keepFound,
+          std::vector<std::string_view>& result) {
+    std::vector<std::vector<std::string_view>> parts(platform::rangeCount(walkedKeys.size()));
+    platform::forEachRange(walkedKeys.size(), [&](size_t range, size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
             if (other.contains(walkedKeys[i], walkedKeys.hash(i)) == keepFound)
-                parts[range].push_back(walked.lines()[i]);
+                parts[range].push_back(walked[i]);
     });
-    for (auto& part : parts)
-        std::move(part.begin(), part.end(), std::back_inserter(result));
+    for (const auto& part : parts)
+        result.insert(result.end(), part.begin(), part.end());
 }
 
 // The lines the action keeps, from the two lists and their keys.
-LineList select(CompareAction action, const LineList& list1, const SortKeys& keys1,
-                const LineList& list2, const SortKeys& keys2) {
-    std::vector<std::string> result;
+std::vector<std::string_view> select(CompareAction action, Lines list1, const SortKeys& keys1,
+                                     Lines list2, const SortKeys& keys2) {
+    std::vector<std::string_view> result;
     switch (action) {
     case CompareAction::OnlyInFirst:
         pass(list1, keys1, KeySet(keys2), false, result);
@@ -44,26 +42,22 @@ LineList select(CompareAction action, const LineList& list1, const SortKeys& key
         pass(list2, keys2, KeySet(keys1), false, result);
         break;
     }
-    return LineList::fromAddedLines(std::move(result));
+    return result;
 }
 
 } // namespace
 
-std::optional<LineList> compareLists(int actionIndex, const LineList& list1, const LineList& list2,
-                                     const platform::Collator& collator) {
-    if (actionIndex < 0 || actionIndex > 3)
-        return std::nullopt;
-    const auto action = static_cast<CompareAction>(actionIndex);
-
+std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Lines list2,
+                                           const platform::Collator& collator) {
     // Equality forms cost a fraction of sort keys; they serve when every line
     // of both lists has one, since a form and a key cannot be compared.
-    std::optional<SortKeys> keys1(std::in_place, list1.lines(), collator, SortKeys::Kind::Equality);
+    std::optional<SortKeys> keys1(std::in_place, list1, collator, SortKeys::Kind::Equality);
     std::optional<SortKeys> keys2;
     if (keys1->complete())
-        keys2.emplace(list2.lines(), collator, SortKeys::Kind::Equality);
+        keys2.emplace(list2, collator, SortKeys::Kind::Equality);
     if (!keys1->complete() || !keys2->complete()) {
-        keys1.emplace(list1.lines(), collator);
-        keys2.emplace(list2.lines(), collator);
+        keys1.emplace(list1, collator);
+        keys2.emplace(list2, collator);
     }
     return select(action, list1, *keys1, list2, *keys2);
 }

@@ -1,8 +1,5 @@
 #include "LineList.h"
 
-#include "ListFile.h"
-#include "platform/Collator.h"
-
 namespace lists {
 
 LineList::LineList(std::vector<std::string> lines, bool finalBreak)
@@ -28,6 +25,11 @@ LineList LineList::fromText(std::string_view text) {
     return list;
 }
 
+LineList LineList::fromSplitText(const SplitText& split) {
+    return LineList(std::vector<std::string>(split.lines.begin(), split.lines.end()),
+                    split.finalBreak);
+}
+
 const std::string& LineList::Strings(int i) const {
     static const std::string empty;
     return i >= 0 && i < Count() ? lines_[static_cast<size_t>(i)] : empty;
@@ -45,33 +47,6 @@ int LineList::Add(std::string s) {
 void LineList::Clear() {
     lines_.clear();
     finalBreak_ = false;
-}
-
-int LineList::IndexOf(std::string_view s, const platform::Collator& collator) const {
-    const std::string key = collator.sortKey(s);
-    std::string lineKey;
-    for (int i = 0; i < Count(); ++i) {
-        lineKey.clear();
-        collator.appendSortKey(lines_[static_cast<size_t>(i)], lineKey);
-        if (lineKey == key)
-            return i;
-    }
-    return -1;
-}
-
-void LineList::Assign(const LineList& other) {
-    if (this == &other)
-        return;
-    lines_ = other.lines_;
-    finalBreak_ = !lines_.empty();
-}
-
-void LineList::LoadFromFile(const std::string& path) {
-    *this = readListFile(path);
-}
-
-void LineList::SaveToFile(const std::string& path) const {
-    writeListFile(path, *this);
 }
 
 std::string LineList::Text() const {

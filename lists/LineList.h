@@ -1,16 +1,14 @@
 #pragma once
-// The ordered lines of a text area, with the operations every tool uses.
-// The text is the lines joined by CR LF, plus a final CR LF when finalBreak()
-// is set; the empty text after a final line break is not a line.
+// An ordered list of owned lines, as the session file and the tree template
+// keep them. The text is the lines joined by CR LF, plus a final CR LF when
+// finalBreak() is set; the empty text after a final line break is not a line.
+
+#include "ListText.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace platform {
-class Collator;
-}
 
 namespace lists {
 
@@ -23,6 +21,8 @@ class LineList {
     static LineList fromAddedLines(std::vector<std::string> lines);
     // The lines of a text whose line breaks are CR LF.
     static LineList fromText(std::string_view text);
+    // Owned copies of lines read from a list area.
+    static LineList fromSplitText(const SplitText& split);
 
     int Count() const { return static_cast<int>(lines_.size()); }
     // Line i, whole; the empty text for an index outside the list.
@@ -30,17 +30,12 @@ class LineList {
     // Appends s as the last line and gives its index.
     int Add(std::string s);
     void Clear();
-    // The lowest index whose line equals s under the collator, or -1.
-    int IndexOf(std::string_view s, const platform::Collator& collator) const;
-    void Assign(const LineList& other);
-    // Replaces the lines by those of a list file. Throws platform::Failure.
-    void LoadFromFile(const std::string& path);
-    // Writes the text to a file, atomically. Throws platform::Failure.
-    void SaveToFile(const std::string& path) const;
 
     // The whole text, with CR LF line breaks.
     std::string Text() const;
     const std::vector<std::string>& lines() const { return lines_; }
+    // The lines as views, for the tools that read lists.
+    std::vector<std::string_view> views() const { return {lines_.begin(), lines_.end()}; }
     std::vector<std::string>& lines() { return lines_; }
     bool finalBreak() const { return finalBreak_ && !lines_.empty(); }
 

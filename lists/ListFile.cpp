@@ -3,6 +3,9 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace lists {
 namespace {
 
@@ -11,43 +14,76 @@ bool startsWithUtf16Mark(std::string_view bytes) {
                                  (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
 }
 
-} // namespace
+LineBreak firstBreak(std::string_view bytes) {
+    const size_t at = bytes.find_first_of("\r\n");
+    const bool crLf = at != std::string_view::npos && bytes[at] == '\r' && at + 1 < bytes.size() &&
+                      bytes[at + 1] == '\n';
+    return crLf ? LineBreak::CrLf : LineBreak::Lf;
+}
 
-LineList parseListBytes(std::string_view bytes, const std::string& path) {
-    // Loading only up to a NUL would drop the rest of the file without a word.
-    if (bytes.find('\0') != std::string_view::npos) {
-        if (startsWithUtf16Mark(bytes))
-            throw platform::Failure("Cannot open file " + path +
-                                    ": it is UTF-16 text; save it as UTF-8 and open it again");
-        throw platform::Failure("Cannot open file " + path +
-                                ": it holds NUL bytes and is not a text file");
-    }
-    std::vector<std::string> lines;
-    size_t start = 0;
-    size_t i = 0;
+// Turns CR LF and lone CR into LF in place; a text without CR is left untouched.
+void breaksToLf(std::string& bytes) {
+    const size_t firstCr = bytes.find('\r');
+    if (firstCr == std::string::npos)
+        return;
+    size_t out = firstCr;
     const size_t n = bytes.size();
-    while (i < n) {
+    for (size_t i = firstCr; i < n; ++i) {
         const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes.substr(start, i - start));
-            i += (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
+        if (c == '\r') {
+            bytes[out++] = '\n';
+            if (i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
         } else {
-            ++i;
+            bytes[out++] = c;
         }
     }
-    const bool finalBreak = start == n;
-    if (start < n)
-        lines.emplace_back(bytes.substr(start));
-    return LineList(std::move(lines), finalBreak);
+    bytes.resize(out);
 }
 
-LineList readListFile(const std::string& path) {
-    return parseListBytes(platform::readWholeFile(path), path);
+} // namespace
+
+ListFileText parseListBytes(std::string bytes, const std::string& shownPath) {
+    // Loading only up to a NUL would drop the rest of the file without a word.
+    if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
+        if (startsWithUtf16Mark(bytes))
+            throw platform::Failure::utf16Text(shownPath);
+        throw platform::Failure::notAText(shownPath);
+    }
+    ListFileText file;
+    file.lineBreak = firstBreak(bytes);
+    breaksToLf(bytes);
+    file.text = std::move(bytes);
+    return file;
 }
 
-void writeListFile(const std::string& path, const LineList& list) {
-    platform::writeFileAtomically(path, list.Text());
+ListFileText readListFile(const std::string& path) {
+    return readListFile(path, path);
+}
+
+ListFileText readListFile(const std::string& path, const std::string& shownPath) {
+    return parseListBytes(platform::readWholeFile(path, shownPath), shownPath);
+}
+
+std::string listFileBytes(std::string_view text, LineBreak lineBreak) {
+    if (lineBreak == LineBreak::Lf)
+        return std::string(text);
+    const size_t breaks = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    std::string bytes;
+    bytes.reserve(text.size() + breaks);
+    for (char c : text) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+void writeListFile(const std::string& path, std::string_view text, LineBreak lineBreak) {
+    if (lineBreak == LineBreak::Lf)
+        platform::writeFileAtomically(path, text);
+    else
+        platform::writeFileAtomically(path, listFileBytes(text, lineBreak));
 }
 
 } // namespace lists

@@ -1,24 +1,34 @@
 #pragma once
-// List files: plain text read into a line list and written from one.
+// List files: plain text read into a list area's text and written from one.
 
-#include "LineList.h"
+#include "ListText.h"
 
 #include <string>
 #include <string_view>
 
 namespace lists {
 
-// The lines of a file's bytes: CR LF, a lone CR and a lone LF each end a line.
-// Throws platform::Failure naming path when the bytes hold a NUL, which no line
-// can carry (binary data or UTF-16 text).
-LineList parseListBytes(std::string_view bytes, const std::string& path);
+// A list file as a list area holds it.
+struct ListFileText {
+    std::string text;                    // LF after every line that had a break
+    LineBreak lineBreak = LineBreak::Lf; // the file's first line break
+};
 
-// Reads a list file. Throws platform::Failure ("Cannot open file <path>", or
-// the NUL refusal above).
-LineList readListFile(const std::string& path);
+// The text of a file's bytes: CR LF, a lone CR and a lone LF each end a line and
+// become LF. The line break is CR LF when the first break is CR LF, else LF.
+// Throws platform::Failure naming shownPath when the bytes hold a NUL, which no
+// line can carry (binary data or UTF-16 text).
+ListFileText parseListBytes(std::string bytes, const std::string& shownPath);
 
-// Writes the list's text byte for byte (CR LF between lines, a final CR LF when
-// the text has one), atomically. Throws platform::Failure.
-void writeListFile(const std::string& path, const LineList& list);
+// Reads a list file. Throws platform::Failure ("Cannot open file <path>", or the
+// refusals above); shownPath is the path as the user should see it.
+ListFileText readListFile(const std::string& path);
+ListFileText readListFile(const std::string& path, const std::string& shownPath);
+
+// The bytes of a file holding text: every LF becomes lineBreak, nothing else changes.
+std::string listFileBytes(std::string_view text, LineBreak lineBreak);
+
+// Writes the text with its line breaks as lineBreak, atomically. Throws platform::Failure.
+void writeListFile(const std::string& path, std::string_view text, LineBreak lineBreak);
 
 } // namespace lists

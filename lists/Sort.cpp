@@ -73,18 +73,16 @@ std::string reverseCharacters(std::string_view line) {
     return reversed;
 }
 
-LineList sortLines(int modeIndex, const LineList& input, const platform::Collator& collator) {
-    const auto& lines = input.lines();
-    const SortKeys keys(lines, collator,
-                        sortModeFromIndex(modeIndex) == SortMode::Text
-                            ? SortKeys::Kind::Order
-                            : SortKeys::Kind::ReversedOrder);
+std::vector<std::string_view> sortLines(SortOrder order, Lines input,
+                                        const platform::Collator& collator) {
+    const SortKeys keys(input, collator,
+                        order == SortOrder::Text ? SortKeys::Kind::Order
+                                                 : SortKeys::Kind::ReversedOrder);
     const std::vector<uint32_t> places = sortedPlaces(keys);
-    // Copied in input order: reading the lines in sequence is the cheaper side.
-    std::vector<std::string> sorted(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        sorted[places[i]] = lines[i];
-    return LineList::fromAddedLines(std::move(sorted));
+    std::vector<std::string_view> sorted(input.size());
+    for (size_t i = 0; i < input.size(); ++i)
+        sorted[places[i]] = input[i];
+    return sorted;
 }
 
 } // namespace lists

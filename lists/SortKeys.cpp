@@ -1,7 +1,7 @@
 #include "SortKeys.h"
 
-#include "Parallel.h"
 #include "platform/Collator.h"
+#include "platform/Parallel.h"
 
 #include <atomic>
 #include <functional>
@@ -9,14 +9,13 @@
 
 namespace lists {
 
-SortKeys::SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator,
-                   Kind kind)
+SortKeys::SortKeys(Lines lines, const platform::Collator& collator, Kind kind)
     : hashes_(lines.size()) {
     std::atomic<bool> incomplete = false;
-    const size_t ranges = rangeCount(lines.size());
+    const size_t ranges = platform::rangeCount(lines.size());
     chunkSize_ = std::max<size_t>(1, (lines.size() + ranges - 1) / ranges);
     chunks_.resize(ranges);
-    forEachRange(lines.size(), [&](size_t range, size_t first, size_t last) {
+    platform::forEachRange(lines.size(), [&](size_t range, size_t first, size_t last) {
         // ICU collators are not shared across threads: the others use a copy.
         std::optional<platform::Collator> own;
         if (range > 0)

@@ -3,6 +3,8 @@
 // expensive part of every look-up and sort, done in parallel ranges. Each key
 // comes with its hash, so that look-ups need not hash again.
 
+#include "ListText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,8 +27,7 @@ class SortKeys {
 
     // With Kind::Equality, when a line has no equality form the keys are
     // incomplete (see complete()) and must not be used.
-    SortKeys(const std::vector<std::string>& lines, const platform::Collator& collator,
-             Kind kind = Kind::Order);
+    SortKeys(Lines lines, const platform::Collator& collator, Kind kind = Kind::Order);
 
     bool complete() const { return complete_; }
 

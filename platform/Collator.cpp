@@ -1,5 +1,6 @@
 #include "Collator.h"
 
+#include "Failure.h"
 #include "TextCodec.h"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ Collator::Collator(const std::string& icuLocale) {
         status = U_ZERO_ERROR;
         icu_.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status) || !icu_)
-            throw std::runtime_error("No collator available");
+            throw Failure::noCollator();
     }
     icu_->setStrength(icu::Collator::SECONDARY);
     buildSimpleAlphabet();

@@ -1,6 +1,7 @@
 #pragma once
-// The one error type of the program: a platform operation that could not be
-// done. It carries the user-facing message; the default error display shows it.
+// The one error type of the program: an operation that could not be done. It
+// carries the user-facing message; the default error display shows it. Each
+// message has one factory, which takes a path as the user should see it.
 
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,6 @@ namespace platform {
 
 class Failure : public std::runtime_error {
   public:
-    explicit Failure(const std::string& message) : std::runtime_error(message) {}
-
     static Failure cannotOpen(const std::string& path) {
         return Failure("Cannot open file " + path);
     }
@@ -21,6 +20,19 @@ class Failure : public std::runtime_error {
         return Failure("Cannot create file " + path);
     }
     static Failure streamWrite() { return Failure("Stream write error"); }
+    // A file holding NUL bytes, which no line can carry.
+    static Failure notAText(const std::string& path) {
+        return Failure("Cannot open file " + path + ": it holds NUL bytes and is not a text file");
+    }
+    static Failure utf16Text(const std::string& path) {
+        return Failure("Cannot open file " + path +
+                       ": it is UTF-16 text; save it as UTF-8 and open it again");
+    }
+    static Failure outOfMemory() { return Failure("Out of memory"); }
+    static Failure noCollator() { return Failure("No collator available"); }
+
+  private:
+    explicit Failure(const std::string& message) : std::runtime_error(message) {}
 };
 
 } // namespace platform

@@ -65,24 +65,25 @@ bool writeAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-std::string readWholeFile(const std::string& path) {
+std::string readWholeFile(const std::string& path, const std::string& shownPath) {
+    const std::string& shown = shownPath.empty() ? path : shownPath;
     // A pipe would block the open or the read, and a device may never end:
     // only a regular file is read. Looked at before opening, since opening a
     // device can have effects of its own; looked at again on the open file, in
     // case the name changed hands in between.
-    auto refuse = [&path](const struct stat& st) {
+    auto refuse = [&shown](const struct stat& st) {
         if (S_ISDIR(st.st_mode))
-            throw Failure::cannotOpen(path);
+            throw Failure::cannotOpen(shown);
         if (!S_ISREG(st.st_mode))
-            throw Failure::notRegularFile(path);
+            throw Failure::notRegularFile(shown);
     };
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        throw Failure::cannotOpen(path);
+        throw Failure::cannotOpen(shown);
     refuse(st);
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
-        throw Failure::cannotOpen(path);
+        throw Failure::cannotOpen(shown);
     refuse(st);
     std::string bytes;
     bytes.reserve(static_cast<size_t>(st.st_size));
@@ -92,7 +93,7 @@ std::string readWholeFile(const std::string& path) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Failure::cannotOpen(path);
+            throw Failure::cannotOpen(shown);
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<size_t>(n));
@@ -100,7 +101,9 @@ std::string readWholeFile(const std::string& path) {
     return bytes;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+void writeFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::string& shownPath) {
+    const std::string& shown = shownPath.empty() ? path : shownPath;
     const std::string target = resolveTarget(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -108,7 +111,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     // destroy it instead of writing to it.
     if (path.empty() ||
         (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)))
-        throw Failure::cannotCreate(path);
+        throw Failure::cannotCreate(shown);
 
     const auto slash = target.rfind('/');
     const std::string folder =
@@ -117,7 +120,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::string temporary = folder + "." + name + ".XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0)
-        throw Failure::cannotCreate(path);
+        throw Failure::cannotCreate(shown);
 
     mode_t mode;
     if (exists) {
@@ -135,7 +138,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        throw Failure::cannotCreate(path);
+        throw Failure::cannotCreate(shown);
     }
 }
 

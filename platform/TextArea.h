@@ -1,18 +1,18 @@
 #pragma once
-// The line list of a text area: read from and written to a QPlainTextEdit in
-// one piece, so that a command costs one widget call however many lines it has.
+// The text of a QPlainTextEdit as bytes with LF line breaks, read and written
+// in one widget call each, whatever the number of lines.
 
-#include "lists/LineList.h"
+#include <string>
+#include <string_view>
 
 class QPlainTextEdit;
 
 namespace platform {
 
-// The lines of the widget's text, by the text area's rule (a final empty piece
-// is no line). Bytes survive the widget unchanged (see TextCodec).
-lists::LineList readLines(const QPlainTextEdit& edit);
+// The widget's text; bytes survive the widget unchanged (see TextCodec).
+std::string readText(const QPlainTextEdit& edit);
 
-// Replaces the widget's whole text with the list's text in one fill.
-void writeLines(QPlainTextEdit& edit, const lists::LineList& list);
+// Replaces the widget's whole text in one fill.
+void writeText(QPlainTextEdit& edit, std::string_view text);
 
 } // namespace platform

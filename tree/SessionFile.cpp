@@ -3,6 +3,7 @@
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
 #include "platform/FileSystem.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 
@@ -13,18 +14,6 @@ std::string oneLine(std::string field) {
     std::replace_if(
         field.begin(), field.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return field;
-}
-
-// The user knows the file by its name alone; the messages say it that way.
-template <class Operation> auto namingTheSessionFile(const std::string& path, Operation operation) {
-    try {
-        return operation();
-    } catch (const platform::Failure& failure) {
-        std::string message = failure.what();
-        if (const auto at = message.find(path); at != std::string::npos)
-            message.replace(at, path.size(), sessionFileName);
-        throw platform::Failure(message);
-    }
 }
 
 } // namespace
@@ -71,16 +60,18 @@ std::string sessionFilePath(const std::string& directory) {
     return directory + (directory.ends_with('/') ? "" : "/") + std::string(sessionFileName);
 }
 
+// The user knows the file by its name alone; the messages name it that way.
 std::optional<lists::LineList> readSessionFile(const std::string& directory) {
     const std::string path = sessionFilePath(directory);
     if (!platform::fileExists(path))
         return std::nullopt;
-    return namingTheSessionFile(path, [&] { return lists::readListFile(path); });
+    const lists::ListFileText file = lists::readListFile(path, std::string(sessionFileName));
+    return lists::LineList::fromSplitText(lists::splitLines(file.text));
 }
 
 void writeSessionFile(const std::string& directory, const lists::LineList& lines) {
-    const std::string path = sessionFilePath(directory);
-    namingTheSessionFile(path, [&] { lists::writeListFile(path, lines); });
+    platform::writeFileAtomically(sessionFilePath(directory), lines.Text(),
+                                  std::string(sessionFileName));
 }
 
 } // namespace tree

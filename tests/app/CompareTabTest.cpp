@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 #include "platform/RadioGroup.h"
-#include "platform/TextArea.h"
+#include "support/AreaText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
@@ -13,7 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using lists::LineList;
+using testing_support::areaText;
 using testing_support::TempDir;
 
 namespace {
@@ -24,9 +24,9 @@ class CompareTab : public testing::Test {
     TForm1 form{&dialogs};
 
     void setList(QPlainTextEdit* memo, const std::string& text) {
-        platform::writeLines(*memo, LineList::fromText(text));
+        testing_support::setAreaText(memo, text);
     }
-    std::string result() const { return platform::readLines(*form.Memo3).Text(); }
+    std::string result() const { return areaText(form.Memo3); }
 };
 
 TEST_F(CompareTab, ControlsStandAtTheirPlacesWithTheirCaptions) {
@@ -95,13 +95,13 @@ TEST_F(CompareTab, ArrowKeysMoveTheSelectionAndTabFollowsIt) {
 }
 
 TEST_F(CompareTab, ExtraerWritesTheChosenActionsLines) {
-    setList(form.Memo1, "Casa\r\nperro\r\nperro\r\n\r\ngato");
-    setList(form.Memo2, "casa\r\nratón\r\n");
+    setList(form.Memo1, "Casa\nperro\nperro\n\ngato");
+    setList(form.Memo2, "casa\nratón\n");
     const std::pair<int, std::string> rows[] = {
-        {0, "perro\r\nperro\r\n\r\ngato\r\n"},
-        {1, "ratón\r\n"},
-        {2, "Casa\r\n"},
-        {3, "perro\r\nperro\r\n\r\ngato\r\nratón\r\n"},
+        {0, "perro\nperro\n\ngato\n"},
+        {1, "ratón\n"},
+        {2, "Casa\n"},
+        {3, "perro\nperro\n\ngato\nratón\n"},
     };
     for (const auto& [action, expected] : rows) {
         form.RadioGroup1->setItemIndex(action);
@@ -114,12 +114,12 @@ TEST_F(CompareTab, ExtraerWritesTheChosenActionsLines) {
 }
 
 TEST_F(CompareTab, WithoutASelectedActionTheResultStays) {
-    setList(form.Memo1, "a\r\n");
-    setList(form.Memo3, "previous\r\n");
+    setList(form.Memo1, "a\n");
+    setList(form.Memo3, "previous\n");
     form.RadioGroup1->setItemIndex(-1);
     ASSERT_EQ(form.RadioGroup1->ItemIndex(), -1);
     form.BitBtn1->click();
-    EXPECT_EQ(result(), "previous\r\n");
+    EXPECT_EQ(result(), "previous\n");
 }
 
 TEST_F(CompareTab, OpenAndSaveGoThroughTheDialogsWhichRememberTheirPaths) {
@@ -134,7 +134,7 @@ TEST_F(CompareTab, OpenAndSaveGoThroughTheDialogsWhichRememberTheirPaths) {
     form.RadioGroup1->setItemIndex(0);
     form.BitBtn1->click();
     form.BitBtn5->click();
-    EXPECT_EQ(TempDir::read(out), "a\r\nc\r\n");
+    EXPECT_EQ(TempDir::read(out), "a\nc\n") << "the result takes the break of list 1";
 
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests[0].kind, platform::FileDialogKind::Open);
@@ -145,7 +145,7 @@ TEST_F(CompareTab, OpenAndSaveGoThroughTheDialogsWhichRememberTheirPaths) {
     EXPECT_EQ(dialogs.fileRequests[2].proposedPath, "") << "the save dialog remembers separately";
 
     form.BitBtn3->click(); // cancelled: no answer left
-    EXPECT_EQ(platform::readLines(*form.Memo1).Text(), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(areaText(form.Memo1), "a\nb\nc\n");
     form.BitBtn4->click();
     EXPECT_EQ(dialogs.fileRequests.back().proposedPath, list2)
         << "cancelling keeps the remembered path";
@@ -156,8 +156,8 @@ TEST_F(CompareTab, AFailedOpenOrSaveIsShownAndChangesNothing) {
     TempDir dir;
     const std::string missing = dir.file("missing.txt");
     TempDir::write(dir.file("existing.txt"), "old");
-    setList(form.Memo1, "kept\r\n");
-    setList(form.Memo3, "result\r\n");
+    setList(form.Memo1, "kept\n");
+    setList(form.Memo3, "result\n");
     dialogs.fileAnswers = {missing, dir.path(), dir.file("no/such/dir/out.txt")};
     form.BitBtn3->click();
     form.BitBtn3->click();
@@ -166,8 +166,8 @@ TEST_F(CompareTab, AFailedOpenOrSaveIsShownAndChangesNothing) {
               (std::vector<std::string>{
                   "Cannot open file " + missing + ".", "Cannot open file " + dir.path() + ".",
                   "Cannot create file " + dir.file("no/such/dir/out.txt") + "."}));
-    EXPECT_EQ(platform::readLines(*form.Memo1).Text(), "kept\r\n");
-    EXPECT_EQ(platform::readLines(*form.Memo3).Text(), "result\r\n");
+    EXPECT_EQ(areaText(form.Memo1), "kept\n");
+    EXPECT_EQ(areaText(form.Memo3), "result\n");
 }
 
 TEST_F(CompareTab, AnyBytesSurviveOpenAndSave) {
@@ -179,9 +179,10 @@ TEST_F(CompareTab, AnyBytesSurviveOpenAndSave) {
     TempDir::write(in, bytes);
     dialogs.fileAnswers = {in, out};
     form.BitBtn3->click();
-    platform::writeLines(*form.Memo3, platform::readLines(*form.Memo1));
+    form.RadioGroup1->setItemIndex(3); // every line of list 1, list 2 being empty
+    form.BitBtn1->click();
     form.BitBtn5->click();
-    EXPECT_EQ(TempDir::read(out), bytes);
+    EXPECT_EQ(TempDir::read(out), bytes + "\r\n") << "a result line always ends with a break";
 }
 
 } // namespace

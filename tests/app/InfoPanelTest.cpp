@@ -1,6 +1,6 @@
 #include "app/InfoLinks.h"
 #include "app/Unit1.h"
-#include "platform/TextArea.h"
+#include "support/AreaText.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -58,7 +58,7 @@ TEST_F(InfoPanel, ChangeLogHoldsItsLinesExactly) {
         "directorios",
         "- Se hicieron cambios menores en la interfaz de usuario.",
     };
-    EXPECT_EQ(platform::readLines(*form.Memo4).lines(), expected);
+    EXPECT_EQ(testing_support::areaLines(form.Memo4), expected);
 }
 
 TEST_F(InfoPanel, ChangeLogIsAnEditableUnwrappedAreaWithBothScrollBarsOnItsTab) {
@@ -75,7 +75,7 @@ TEST_F(InfoPanel, ChangeLogIsAnEditableUnwrappedAreaWithBothScrollBarsOnItsTab) 
 }
 
 TEST_F(InfoPanel, PolicyTextKeepsItsLineStructure) {
-    const auto lines = platform::readLines(*form.Memo13).lines();
+    const auto lines = testing_support::areaLines(form.Memo13);
     ASSERT_EQ(lines.size(), 21u);
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -3,7 +3,7 @@
 
 #include "app/Unit1.h"
 #include "platform/RadioGroup.h"
-#include "platform/TextArea.h"
+#include "support/AreaText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
@@ -27,8 +27,8 @@ namespace {
 
 class SortAffixTabs : public testing::Test {
   protected:
-    static Lines lines(const QPlainTextEdit& memo) { return platform::readLines(memo).lines(); }
-    static std::string text(const QPlainTextEdit& memo) { return platform::readLines(memo).Text(); }
+    static Lines lines(const QPlainTextEdit& memo) { return testing_support::areaLines(&memo); }
+    static std::string text(const QPlainTextEdit& memo) { return testing_support::areaText(&memo); }
 
     ScriptedDialogs dialogs;
     TForm1 form{&dialogs};
@@ -152,36 +152,36 @@ TEST_F(SortAffixTabs, TabFollowsTheFormsOrder) {
 }
 
 TEST_F(SortAffixTabs, OrdenarReplacesTheResultAndFollowsTheMode) {
-    form.Memo6->setPlainText(QStringLiteral("casa\nperro\ntaza\ncarro"));
-    form.Memo7->setPlainText(QStringLiteral("an old result\n"));
+    testing_support::setAreaText(form.Memo6, "casa\nperro\ntaza\ncarro");
+    testing_support::setAreaText(form.Memo7, "an old result\n");
 
     form.BitBtn2->click();
-    const std::string reversed = "casa\r\ntaza\r\ncarro\r\nperro\r\n";
+    const std::string reversed = "casa\ntaza\ncarro\nperro\n";
     EXPECT_EQ(text(*form.Memo7), reversed);
     form.BitBtn2->click();
     EXPECT_EQ(text(*form.Memo7), reversed) << "a second run must not add to the first";
 
     form.RadioGroup2->item(0)->click();
     form.BitBtn2->click();
-    EXPECT_EQ(text(*form.Memo7), "carro\r\ncasa\r\nperro\r\ntaza\r\n");
+    EXPECT_EQ(text(*form.Memo7), "carro\ncasa\nperro\ntaza\n");
 
     form.RadioGroup2->setItemIndex(-1);
     form.BitBtn2->click();
     EXPECT_EQ(text(*form.Memo7), reversed) << "no selection sorts by the reversed text";
 
-    EXPECT_EQ(text(*form.Memo6), "casa\r\nperro\r\ntaza\r\ncarro") << "the input is only read";
+    EXPECT_EQ(text(*form.Memo6), "casa\nperro\ntaza\ncarro") << "the input is only read";
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(SortAffixTabs, OrdenarUsesTheUsersLocale) {
     form.RadioGroup2->setItemIndex(0);
-    form.Memo6->setPlainText(QStringLiteral("ñu\nOso\nnz\nárbol\narbol\n\nZeta"));
+    testing_support::setAreaText(form.Memo6, "ñu\nOso\nnz\nárbol\narbol\n\nZeta");
     form.BitBtn2->click();
     EXPECT_EQ(lines(*form.Memo7), (Lines{"", "arbol", "árbol", "nz", "ñu", "Oso", "Zeta"}));
 }
 
 TEST_F(SortAffixTabs, OrdenarOnAnEmptyListEmptiesTheResult) {
-    form.Memo7->setPlainText(QStringLiteral("an old result"));
+    testing_support::setAreaText(form.Memo7, "an old result");
     form.BitBtn2->click();
     EXPECT_EQ(text(*form.Memo7), "");
 }
@@ -189,10 +189,10 @@ TEST_F(SortAffixTabs, OrdenarOnAnEmptyListEmptiesTheResult) {
 TEST_F(SortAffixTabs, ProcesarReplacesTheResultWithEveryLineWrapped) {
     form.Edit4->setText(QStringLiteral("A-"));
     form.Edit5->setText(QStringLiteral("-Z"));
-    form.Memo11->setPlainText(QStringLiteral("casa\n\ncasa \ncasa\n"));
-    form.Memo12->setPlainText(QStringLiteral("an old result\n"));
+    testing_support::setAreaText(form.Memo11, "casa\n\ncasa \ncasa\n");
+    testing_support::setAreaText(form.Memo12, "an old result\n");
 
-    const std::string expected = "A-casa-Z\r\nA--Z\r\nA-casa -Z\r\nA-casa-Z\r\n";
+    const std::string expected = "A-casa-Z\nA--Z\nA-casa -Z\nA-casa-Z\n";
     form.BitBtn9->click();
     EXPECT_EQ(text(*form.Memo12), expected);
     form.BitBtn9->click();
@@ -202,7 +202,7 @@ TEST_F(SortAffixTabs, ProcesarReplacesTheResultWithEveryLineWrapped) {
     form.Edit5->setText(QStringLiteral(" ;"));
     form.BitBtn9->click();
     EXPECT_EQ(lines(*form.Memo12), (Lines{"casa ;", " ;", "casa  ;", "casa ;"}));
-    EXPECT_EQ(text(*form.Memo11), "casa\r\n\r\ncasa \r\ncasa\r\n") << "the input is only read";
+    EXPECT_EQ(text(*form.Memo11), "casa\n\ncasa \ncasa\n") << "the input is only read";
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(SortAffixTabs, OpenAndSaveShareTheDialogsWithTheOtherTabs) {
     form.BitBtn2->click();
     dialogs.fileAnswers = {sorted};
     form.BitBtn7->click();
-    EXPECT_EQ(TempDir::read(sorted), "casa\r\ntaza\r\nperro\r\n");
+    EXPECT_EQ(TempDir::read(sorted), "casa\ntaza\nperro\n") << "the first break of the file was LF";
 
     dialogs.fileAnswers = {sorted};
     form.BitBtn10->click();
@@ -229,7 +229,7 @@ TEST_F(SortAffixTabs, OpenAndSaveShareTheDialogsWithTheOtherTabs) {
     form.BitBtn9->click();
     dialogs.fileAnswers = {wrapped};
     form.BitBtn11->click();
-    EXPECT_EQ(TempDir::read(wrapped), "<casa>\r\n<taza>\r\n<perro>\r\n");
+    EXPECT_EQ(TempDir::read(wrapped), "<casa>\n<taza>\n<perro>\n");
 
     // Cancelled: nothing changes, and the dialog still proposes the last open file.
     form.BitBtn6->click();
@@ -253,8 +253,8 @@ TEST_F(SortAffixTabs, FailedOpenAndSaveAreShownAndChangeNothing) {
     TempDir dir;
     const std::string missing = dir.file("no existe.txt");
     const std::string noFolder = dir.file("sin carpeta/lista.txt");
-    form.Memo11->setPlainText(QStringLiteral("kept\n"));
-    form.Memo7->setPlainText(QStringLiteral("result\n"));
+    testing_support::setAreaText(form.Memo11, "kept\n");
+    testing_support::setAreaText(form.Memo7, "result\n");
 
     dialogs.fileAnswers = {missing};
     form.BitBtn10->click();
@@ -264,8 +264,8 @@ TEST_F(SortAffixTabs, FailedOpenAndSaveAreShownAndChangeNothing) {
     ASSERT_EQ(dialogs.errors.size(), 2u);
     EXPECT_EQ(dialogs.errors[0].rfind("Cannot open file " + missing, 0), 0u) << dialogs.errors[0];
     EXPECT_EQ(dialogs.errors[1], "Cannot create file " + noFolder + ".");
-    EXPECT_EQ(text(*form.Memo11), "kept\r\n");
-    EXPECT_EQ(text(*form.Memo7), "result\r\n");
+    EXPECT_EQ(text(*form.Memo11), "kept\n");
+    EXPECT_EQ(text(*form.Memo7), "result\n");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "app/Unit1.h"
 #include "platform/FileSystem.h"
-#include "platform/TextArea.h"
+#include "support/AreaText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
@@ -129,7 +129,7 @@ TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
     EXPECT_FALSE(form.CheckBox4->isChecked());
     for (QPlainTextEdit* memo : {form.Memo8, form.Memo5, form.Memo10})
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(platform::readLines(*form.Memo8).lines(),
+    EXPECT_EQ(testing_support::areaLines(form.Memo8),
               (std::vector<std::string>{"item1", "item2", "item3", "item4"}));
     EXPECT_EQ(form.TreeView1->indentation(), 19);
     EXPECT_EQ(form.TreeView1->topLevelItemCount(), 0);
@@ -243,8 +243,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0ase "));
     EXPECT_EQ(form.Edit2->text(), "");
     EXPECT_EQ(form.Edit8->text().size(), 40000) << "a long field is not cut";
-    EXPECT_EQ(platform::readLines(*form.Memo8).lines(), (std::vector<std::string>{"x", "", "  "}));
-    EXPECT_EQ(platform::readLines(*form.Memo5).lines(),
+    EXPECT_EQ(testing_support::areaLines(form.Memo8), (std::vector<std::string>{"x", "", "  "}));
+    EXPECT_EQ(testing_support::areaLines(form.Memo5),
               (std::vector<std::string>{"z", "*-*-*-*-*-*-*-*-*-*-*"}));
     EXPECT_FALSE(form.CheckBox3->isChecked());
 
@@ -287,14 +287,14 @@ TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTempla
               std::vector<std::string>{"Cannot open file Tarnelv1.INI: it holds NUL "
                                        "bytes and is not a text file."});
     EXPECT_EQ(form.Edit1->text(), "base");
-    EXPECT_EQ(platform::readLines(*form.Memo5).Count(), 3);
+    EXPECT_EQ(static_cast<int>(testing_support::areaLines(form.Memo5).size()), 3);
 }
 
 TEST_F(TreeTab, ShortSessionFileChangesNothing) {
     TempDir::write(start + "/Tarnelv1.INI", "one\r\ntwo\r\n");
     TForm1 form(&dialogs, start);
     EXPECT_EQ(form.Edit1->text(), "base");
-    EXPECT_EQ(platform::readLines(*form.Memo8).Count(), 4);
+    EXPECT_EQ(static_cast<int>(testing_support::areaLines(form.Memo8).size()), 4);
     EXPECT_TRUE(dialogs.errors.empty());
 }
 

@@ -1,11 +1,16 @@
 #include "lists/Compare.h"
+#include "lists/ListText.h"
 #include "platform/Collator.h"
+#include "support/Lines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
-using lists::LineList;
+using lists::CompareAction;
+using testing_support::strings;
+using testing_support::views;
 
 namespace {
 
@@ -14,8 +19,12 @@ const platform::Collator& spanish() {
     return collator;
 }
 
-LineList list(std::vector<std::string> lines) {
-    return LineList::fromAddedLines(std::move(lines));
+constexpr CompareAction actions[] = {CompareAction::OnlyInFirst, CompareAction::OnlyInSecond,
+                                     CompareAction::InBoth, CompareAction::InOnlyOne};
+
+std::vector<std::string> compared(int action, const std::vector<std::string>& list1,
+                                  const std::vector<std::string>& list2) {
+    return strings(lists::compareLists(actions[action], views(list1), views(list2), spanish()));
 }
 
 struct CompareCase {
@@ -31,9 +40,7 @@ TEST_P(CompareActions, KeepTheWalkedListsLinesInItsOrder) {
     const auto& c = GetParam();
     const std::vector<std::string>* expected[] = {&c.action0, &c.action1, &c.action2, &c.action3};
     for (int action = 0; action < 4; ++action) {
-        const auto result = lists::compareLists(action, list(c.list1), list(c.list2), spanish());
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->lines(), *expected[action]) << "action " << action;
+        EXPECT_EQ(compared(action, c.list1, c.list2), *expected[action]) << "action " << action;
     }
 }
 
@@ -68,20 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"z", "a", "q", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Compare, NoActionLeavesTheResultAlone) {
-    for (int index : {-1, 4, 100})
-        EXPECT_FALSE(lists::compareLists(index, list({"a"}), list({"b"}), spanish()).has_value());
-}
-
-TEST(Compare, TheFinalBreakAddsNoLine) {
+TEST(Compare, TheFinalBreakAddsNoLineAndResultLinesEachEndWithABreak) {
+    const auto list1 = lists::splitLines("x\ny"), list2 = lists::splitLines("x\n");
     const auto result =
-        lists::compareLists(0, LineList::fromText("x\r\n"), LineList::fromText("x"), spanish());
-    EXPECT_TRUE(result->lines().empty());
-}
-
-TEST(Compare, ResultLinesEachEndWithABreak) {
-    const auto result = lists::compareLists(0, LineList::fromText("x\r\ny"), LineList(), spanish());
-    EXPECT_EQ(result->Text(), "x\r\ny\r\n");
+        lists::compareLists(CompareAction::OnlyInSecond, list1.lines, list2.lines, spanish());
+    EXPECT_TRUE(result.empty());
+    EXPECT_EQ(lists::joinLines(lists::compareLists(CompareAction::InOnlyOne, list1.lines,
+                                                   lists::splitLines("").lines, spanish())),
+              "x\ny\n");
 }
 
 // In Thai spaces and punctuation weigh nothing, so these lines are equal
@@ -95,20 +96,25 @@ TEST(Compare, LinesEqualUpToIgnoredPunctuationAreFoundWhateverTheOtherLines) {
         std::vector<std::string> other = list2;
         if (!extra.empty())
             other.push_back(extra);
-        const auto result = lists::compareLists(2, list(list1), list(other), thai);
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->lines(), list1)
+        EXPECT_EQ(
+            strings(lists::compareLists(CompareAction::InBoth, views(list1), views(other), thai)),
+            list1)
             << (extra.empty() ? "Latin lines only" : "a Thai line too");
     }
 }
 
-// The hashed look-up must answer exactly as a scan with IndexOf does.
-std::vector<std::string> scanned(int action, const LineList& l1, const LineList& l2) {
-    std::vector<std::string> out;
-    auto pass = [&](const LineList& walked, const LineList& other, bool keepFound) {
-        for (int i = 0; i < walked.Count(); ++i)
-            if ((other.IndexOf(walked.Strings(i), spanish()) >= 0) == keepFound)
-                out.push_back(walked.Strings(i));
+// The hashed look-up must answer exactly as a scan for an equal line does.
+using Strings = std::vector<std::string>;
+Strings scanned(int action, const Strings& l1, const Strings& l2) {
+    Strings out;
+    auto pass = [&](const Strings& walked, const Strings& other, bool keepFound) {
+        for (const std::string& line : walked) {
+            const bool found = std::any_of(other.begin(), other.end(), [&](const std::string& o) {
+                return spanish().equal(line, o);
+            });
+            if (found == keepFound)
+                out.push_back(line);
+        }
     };
     if (action == 0 || action == 3)
         pass(l1, l2, false);
@@ -146,10 +152,8 @@ TEST_P(CompareProperty, HashedLookUpEqualsTheScanOnRandomLists) {
             line = words[pick(random)];
         for (auto& line : b)
             line = words[pick(random)];
-        const LineList l1 = list(a), l2 = list(b);
         for (int action = 0; action < 4; ++action)
-            ASSERT_EQ(lists::compareLists(action, l1, l2, spanish())->lines(),
-                      scanned(action, l1, l2))
+            ASSERT_EQ(compared(action, a, b), scanned(action, a, b))
                 << "round " << round << ", action " << action;
     }
 }
@@ -179,10 +183,10 @@ TEST(CompareProperty, LargeListsUseEveryCoreAndStillAgree) {
         a.push_back((i % 3 ? "línea " : "LÍNEA ") + std::to_string(i));
         b.push_back("línea " + std::to_string(i * 2));
     }
-    const auto result = lists::compareLists(2, list(a), list(b), spanish());
-    ASSERT_EQ(result->Count(), 30000);
-    for (int i = 0; i < result->Count(); ++i)
-        ASSERT_EQ(result->Strings(i), a[static_cast<size_t>(i) * 2]);
+    const auto result = compared(2, a, b);
+    ASSERT_EQ(result.size(), 30000u);
+    for (size_t i = 0; i < result.size(); ++i)
+        ASSERT_EQ(result[i], a[i * 2]);
 }
 
 } // namespace

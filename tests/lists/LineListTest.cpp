@@ -1,5 +1,4 @@
 #include "lists/LineList.h"
-#include "platform/Collator.h"
 
 #include <gtest/gtest.h>
 
@@ -63,27 +62,6 @@ TEST(LineList, AddFollowsTheTextAreaRule) {
     typed.Add("z");
     EXPECT_EQ(typed.Text(), "a\r\nz");
     EXPECT_EQ(typed.Count(), 2);
-}
-
-TEST(LineList, AssignCopiesLinesEachFollowedByABreak) {
-    LineList target = LineList::fromText("old");
-    target.Assign(LineList::fromText("a\r\nb"));
-    EXPECT_EQ(target.Text(), "a\r\nb\r\n");
-    target.Assign(LineList());
-    EXPECT_EQ(target.Text(), "");
-}
-
-TEST(LineList, IndexOfIgnoresCaseButNotAccentsOrSpaces) {
-    const platform::Collator collator("es_ES");
-    const LineList list = LineList::fromText("perro\r\ncasa\r\nCasa\r\n\r\nárbol\r\nabc \r\n");
-    EXPECT_EQ(list.IndexOf("CASA", collator), 1);
-    EXPECT_EQ(list.IndexOf("ÁRBOL", collator), 4);
-    EXPECT_EQ(list.IndexOf("arbol", collator), -1);
-    EXPECT_EQ(list.IndexOf("abc", collator), -1);
-    EXPECT_EQ(list.IndexOf("abc ", collator), 5);
-    EXPECT_EQ(list.IndexOf("", collator), 3);
-    EXPECT_EQ(LineList::fromText("a\r\n").IndexOf("", collator), -1)
-        << "the empty text after a final break is not a line";
 }
 
 } // namespace

@@ -4,54 +4,66 @@
 
 #include <gtest/gtest.h>
 
-using lists::LineList;
 using testing_support::TempDir;
 
 namespace {
 
+using lists::LineBreak;
+
 struct LoadCase {
     const char* name;
     std::string bytes;
-    std::vector<std::string> lines;
-    std::string savedBack; // what saving the loaded list writes
+    std::string text;      // as a list area holds it
+    LineBreak lineBreak;   // the file's first break
+    std::string savedBack; // what saving the loaded text writes
     friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ListFileLoad : public testing::TestWithParam<LoadCase> {};
 
-TEST_P(ListFileLoad, ConvertsLineBreaksAndSavesWithCrLf) {
+TEST_P(ListFileLoad, EndsLinesAtAnyBreakAndSavesWithTheFirstBreak) {
     const auto& c = GetParam();
     TempDir dir;
     const std::string in = dir.file("in.txt"), out = dir.file("out.txt");
     TempDir::write(in, c.bytes);
-    LineList list;
-    list.LoadFromFile(in);
-    EXPECT_EQ(list.lines(), c.lines);
-    list.SaveToFile(out);
+    const lists::ListFileText file = lists::readListFile(in);
+    EXPECT_EQ(file.text, c.text);
+    EXPECT_EQ(file.lineBreak, c.lineBreak);
+    lists::writeListFile(out, file.text, file.lineBreak);
     EXPECT_EQ(TempDir::read(out), c.savedBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListFileLoad,
     testing::Values(
-        LoadCase{"empty", "", {}, ""}, LoadCase{"crlf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
-        LoadCase{"noFinalBreak", "a\r\nb", {"a", "b"}, "a\r\nb"},
-        LoadCase{"lf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
-        LoadCase{"loneCr", "a\rb", {"a", "b"}, "a\r\nb"},
-        LoadCase{"lfThenCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb"},
-        LoadCase{"crCrLfIsTwoBreaks", "a\r\r\nb", {"a", "", "b"}, "a\r\n\r\nb"},
-        LoadCase{"trailingEmptyLine", "a\r\n\r\n", {"a", ""}, "a\r\n\r\n"},
-        LoadCase{"onlyABreak", "\r\n", {""}, "\r\n"},
-        LoadCase{"utf8MarkKept", "\xEF\xBB\xBFuno\r\n", {"\xEF\xBB\xBFuno"}, "\xEF\xBB\xBFuno\r\n"},
-        LoadCase{"invalidUtf8Kept",
-                 "caf\xE9\r\n\xFF\xFE\x80\r\n",
-                 {"caf\xE9", "\xFF\xFE\x80"},
-                 "caf\xE9\r\n\xFF\xFE\x80\r\n"},
-        LoadCase{"longLineWhole",
-                 std::string(10 << 20, 'x'),
-                 {std::string(10 << 20, 'x')},
-                 std::string(10 << 20, 'x')}),
+        LoadCase{"empty", "", "", LineBreak::Lf, ""},
+        LoadCase{"crlf", "a\r\nb\r\n", "a\nb\n", LineBreak::CrLf, "a\r\nb\r\n"},
+        LoadCase{"crlfNoFinalBreak", "a\r\nb", "a\nb", LineBreak::CrLf, "a\r\nb"},
+        LoadCase{"lfComesBackByteForByte", "a\nb\n", "a\nb\n", LineBreak::Lf, "a\nb\n"},
+        LoadCase{"noBreakIsLf", "a", "a", LineBreak::Lf, "a"},
+        LoadCase{"loneCrIsLf", "a\rb", "a\nb", LineBreak::Lf, "a\nb"},
+        LoadCase{"lfThenCrIsTwoBreaks", "a\n\rb", "a\n\nb", LineBreak::Lf, "a\n\nb"},
+        LoadCase{"crCrLfIsTwoBreaksFirstALoneCr", "a\r\r\nb", "a\n\nb", LineBreak::Lf, "a\n\nb"},
+        LoadCase{"mixedBreaksTakeTheFirst", "a\r\nb\nc\rd", "a\nb\nc\nd", LineBreak::CrLf,
+                 "a\r\nb\r\nc\r\nd"},
+        LoadCase{"trailingEmptyLine", "a\r\n\r\n", "a\n\n", LineBreak::CrLf, "a\r\n\r\n"},
+        LoadCase{"onlyABreak", "\r\n", "\n", LineBreak::CrLf, "\r\n"},
+        LoadCase{"utf8MarkKept", "\xEF\xBB\xBFuno\r\n", "\xEF\xBB\xBFuno\n", LineBreak::CrLf,
+                 "\xEF\xBB\xBFuno\r\n"},
+        LoadCase{"invalidUtf8Kept", "caf\xE9\r\n\xFF\xFE\x80\r\n", "caf\xE9\n\xFF\xFE\x80\n",
+                 LineBreak::CrLf, "caf\xE9\r\n\xFF\xFE\x80\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListFile, ALongLineIsReadAndWrittenWhole) {
+    TempDir dir;
+    const std::string in = dir.file("in.txt"), out = dir.file("out.txt");
+    const std::string line(10 << 20, 'x');
+    TempDir::write(in, line + "\r\n" + line);
+    const lists::ListFileText file = lists::readListFile(in);
+    EXPECT_TRUE(file.text == line + "\n" + line);
+    lists::writeListFile(out, file.text, file.lineBreak);
+    EXPECT_TRUE(TempDir::read(out) == line + "\r\n" + line);
+}
 
 TEST(ListFile, ANulByteIsRefusedWithTheFileNamed) {
     TempDir dir;
@@ -59,16 +71,14 @@ TEST(ListFile, ANulByteIsRefusedWithTheFileNamed) {
     TempDir::write(binary, std::string("a\r\nb\0c\r\nd", 9));
     TempDir::write(utf16, std::string("\xFF\xFEh\0o\0l\0a\0", 10));
     for (const auto& [path, words] : {std::pair{binary, "NUL"}, std::pair{utf16, "UTF-16"}}) {
-        LineList list = LineList::fromText("kept\r\n");
         try {
-            list.LoadFromFile(path);
+            lists::readListFile(path);
             ADD_FAILURE() << "no error for " << path;
         } catch (const platform::Failure& e) {
             const std::string message = e.what();
             EXPECT_EQ(message.rfind("Cannot open file " + path, 0), 0u) << message;
             EXPECT_NE(message.find(words), std::string::npos) << message;
         }
-        EXPECT_EQ(list.Text(), "kept\r\n") << "the list keeps its lines";
     }
 }
 
@@ -88,7 +98,7 @@ TEST(ListFile, SavingAnEmptyListWritesZeroBytes) {
     TempDir dir;
     const std::string path = dir.file("out.txt");
     TempDir::write(path, "previous");
-    LineList().SaveToFile(path);
+    lists::writeListFile(path, "", LineBreak::CrLf);
     EXPECT_EQ(TempDir::read(path), "");
 }
 

@@ -1,5 +1,6 @@
 #include "lists/Sort.h"
 #include "platform/Collator.h"
+#include "support/Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <cstdint>
 #include <numeric>
 
-using lists::LineList;
+using lists::SortOrder;
+using testing_support::strings;
+using testing_support::views;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -51,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SortCase {
     const char* name;
-    int mode;
+    SortOrder mode;
     Lines input;
     Lines expected;
 };
@@ -66,13 +69,11 @@ class SortLines : public testing::TestWithParam<SortCase> {
 
 TEST_P(SortLines, GivesEveryLineUnchangedInTheModesOrder) {
     const auto& c = GetParam();
-    const LineList result = lists::sortLines(c.mode, LineList(c.input, false), collator);
-    EXPECT_EQ(result.lines(), c.expected);
-    EXPECT_EQ(result, LineList::fromAddedLines(c.expected)) << "each line is followed by CR LF";
+    EXPECT_EQ(strings(lists::sortLines(c.mode, views(c.input), collator)), c.expected);
 }
 
-constexpr int plain = 0;
-constexpr int reversed = 1;
+constexpr SortOrder plain = SortOrder::Text;
+constexpr SortOrder reversed = SortOrder::ReversedText;
 
 INSTANTIATE_TEST_SUITE_P(
     Plain, SortLines,
@@ -107,14 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SortCase{"example",
                  reversed,
-                 {"casa", "perro", "taza", "carro"},
-                 {"casa", "taza", "carro", "perro"}},
-        SortCase{"noSelectionIsReversed",
-                 -1,
-                 {"casa", "perro", "taza", "carro"},
-                 {"casa", "taza", "carro", "perro"}},
-        SortCase{"otherIndexIsReversed",
-                 2,
                  {"casa", "perro", "taza", "carro"},
                  {"casa", "taza", "carro", "perro"}},
         SortCase{"emptyInput", reversed, {}, {}},
@@ -157,12 +150,12 @@ TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
     // Read again as bytes, the first line reversed would be the valid 'À', the
     // same as the second line; every line must still come back as given.
     const Lines input = {"\x80\xc3", "\xc3\x80", "a\xff", "b"};
-    for (int mode : {plain, reversed}) {
-        Lines result = lists::sortLines(mode, LineList(input, false), collator).lines();
+    for (SortOrder mode : {plain, reversed}) {
+        Lines result = strings(lists::sortLines(mode, views(input), collator));
         std::sort(result.begin(), result.end());
         Lines expected = input;
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(result, expected) << "mode " << mode;
+        EXPECT_EQ(result, expected) << "reversed " << (mode == reversed);
     }
 }
 
@@ -182,7 +175,7 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
         for (uint32_t k = next() % 6; k > 0; --k)
             line += pieces[next() % pieces.size()];
 
-    for (int mode : {plain, reversed}) {
+    for (SortOrder mode : {plain, reversed}) {
         std::vector<std::string> keys;
         for (const auto& line : input)
             keys.push_back(collator.sortKey(mode == plain ? line : lists::reverseCharacters(line)));
@@ -194,9 +187,9 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
         for (size_t i : order)
             expected.push_back(input[i]);
 
-        const LineList result = lists::sortLines(mode, LineList(input, true), collator);
-        ASSERT_EQ(result.Count(), static_cast<int>(input.size())) << "mode " << mode;
-        EXPECT_TRUE(result.lines() == expected) << "mode " << mode;
+        const Lines result = strings(lists::sortLines(mode, views(input), collator));
+        ASSERT_EQ(result.size(), input.size()) << "reversed " << (mode == reversed);
+        EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed);
     }
 }
 

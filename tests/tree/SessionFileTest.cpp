@@ -85,7 +85,8 @@ TEST_P(SessionLoad, FollowsTheLoadRules) {
     const auto& c = GetParam();
     auto t = initialTemplate();
     t.inherit2 = true;
-    const bool applied = tree::applySessionLines(lists::parseListBytes(c.bytes, "Tarnelv1.INI"), t);
+    const bool applied = tree::applySessionLines(
+        LineList::fromSplitText(lists::splitLines(lists::parseListBytes(c.bytes, "x").text)), t);
     EXPECT_EQ(applied, c.applied);
     const Loaded got = loaded(t);
     EXPECT_EQ(got.fields, c.expected.fields);

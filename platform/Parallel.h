@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace lists {
+namespace platform {
 
 // Below this many items a second thread costs more than it saves.
 constexpr size_t itemsPerThread = 20000;
@@ -43,4 +43,4 @@ template <class Work> void forEachRange(size_t n, Work&& work) {
             std::rethrow_exception(error);
 }
 
-} // namespace lists
+} // namespace platform

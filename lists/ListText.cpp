@@ -1,0 +1,45 @@
+#include "ListText.h"
+
+#include <cstring>
+
+namespace lists {
+
+std::string_view lineBreakBytes(LineBreak lineBreak) {
+    return lineBreak == LineBreak::CrLf ? std::string_view("\r\n") : std::string_view("\n");
+}
+
+SplitText splitLines(std::string_view text) {
+    SplitText split;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    while (start < end) {
+        const auto* brk = static_cast<const char*>(std::memchr(start, '\n', end - start));
+        if (!brk) {
+            split.lines.emplace_back(start, end - start);
+            return split;
+        }
+        split.lines.emplace_back(start, brk - start);
+        start = brk + 1;
+    }
+    split.finalBreak = !text.empty();
+    return split;
+}
+
+std::string joinLines(Lines lines) {
+    size_t size = 0;
+    for (std::string_view line : lines)
+        size += line.size() + 1;
+    std::string text;
+    text.resize(size);
+    char* out = text.data();
+    for (std::string_view line : lines) {
+        if (!line.empty())
+            std::memcpy(out, line.data(), line.size());
+        out += line.size();
+        *out++ = '\n';
+    }
+    return text;
+}
+
+} // namespace lists

@@ -1,0 +1,31 @@
+#pragma once
+// A list as a text area holds it: one text whose lines end with LF, read as
+// views into that text, so that reading a million lines allocates no string.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lists {
+
+// The lines a command reads and gives back: views into texts someone else owns.
+using Lines = std::span<const std::string_view>;
+
+// What a list area writes after each line when it is saved: LF, or CR LF when
+// the file last opened into it had CR LF as its first break.
+enum class LineBreak { Lf, CrLf };
+
+std::string_view lineBreakBytes(LineBreak lineBreak);
+
+// The lines of a text split at LF. The empty piece after a final LF is no line.
+struct SplitText {
+    std::vector<std::string_view> lines;
+    bool finalBreak = false; // the text ends with LF
+};
+SplitText splitLines(std::string_view text);
+
+// The text of a command's result: every line followed by LF.
+std::string joinLines(Lines lines);
+
+} // namespace lists

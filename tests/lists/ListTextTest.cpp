@@ -1,0 +1,48 @@
+#include "lists/ListText.h"
+#include "support/Lines.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::strings;
+
+namespace {
+
+struct SplitCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+    bool finalBreak;
+    friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SplitLines : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLines, CutsAtLfAndTheEmptyPieceAfterAFinalBreakIsNoLine) {
+    const auto& c = GetParam();
+    const lists::SplitText split = lists::splitLines(c.text);
+    EXPECT_EQ(strings(split.lines), c.lines);
+    EXPECT_EQ(split.finalBreak, c.finalBreak);
+    if (c.finalBreak)
+        EXPECT_EQ(lists::joinLines(split.lines), c.text) << "joining gives the text back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitLines,
+    testing::Values(SplitCase{"empty", "", {}, false},
+                    SplitCase{"oneLineNoBreak", "a", {"a"}, false},
+                    SplitCase{"oneLineWithBreak", "a\n", {"a"}, true},
+                    SplitCase{"trailingEmptyLine", "a\n\n", {"a", ""}, true},
+                    SplitCase{"onlyABreak", "\n", {""}, true},
+                    SplitCase{"twoLinesNoFinalBreak", "a\nb", {"a", "b"}, false},
+                    SplitCase{"carriageReturnIsText", "a\r\nb\r", {"a\r", "b\r"}, false},
+                    SplitCase{
+                        "spacesAndBytesKept", " a \n\t\n\xFF\n", {" a ", "\t", "\xFF"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JoinLines, EveryLineIsFollowedByLf) {
+    const std::string_view lines[] = {"x", "", std::string_view("\0y", 2)};
+    EXPECT_EQ(lists::joinLines(lines), std::string("x\n\n\0y\n", 6));
+    EXPECT_EQ(lists::joinLines({}), "");
+}
+
+} // namespace
