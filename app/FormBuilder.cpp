@@ -15,15 +15,20 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     return place(new QPushButton(caption, parent), name, x, y, width, height);
 }
 
-QPlainTextEdit* listMemo(QWidget* parent, const char* name, int x, int y, int width, int height,
-                         const QStringList& lines) {
+QPlainTextEdit* listMemo(QWidget* parent, const char* name, int x, int y, int width, int height) {
     auto* memo = place(new QPlainTextEdit(parent), name, x, y, width, height);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
-    if (!lines.isEmpty())
-        memo->setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return memo;
+}
+
+QPlainTextEdit* fixedText(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const QStringList& lines) {
+    auto* memo = place(new QPlainTextEdit(parent), name, x, y, width, height);
+    memo->setTabChangesFocus(true);
+    memo->setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return memo;
 }
 

@@ -26,8 +26,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y,
                     int width, int height);
 // A text area holding a list: no word wrap, no scroll bars, Tab moves the focus.
-QPlainTextEdit* listMemo(QWidget* parent, const char* name, int x, int y, int width, int height,
-                         const QStringList& lines = {});
+QPlainTextEdit* listMemo(QWidget* parent, const char* name, int x, int y, int width, int height);
+// A text the program fills and the user may edit: Tab moves the focus, every
+// line ends with a break.
+QPlainTextEdit* fixedText(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const QStringList& lines);
 QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                 int height);
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, int x, int y,

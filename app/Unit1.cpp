@@ -1,10 +1,14 @@
 #include "Unit1.h"
 
+#include "AffixPage.h"
+#include "ChangeLogPage.h"
+#include "ComparePage.h"
 #include "ErrorDisplay.h"
-#include "lists/ListFile.h"
+#include "InfoPanel.h"
+#include "SortPage.h"
+#include "TreePage.h"
 #include "platform/FileSystem.h"
-#include "platform/QtDialogs.h"
-#include "platform/TextArea.h"
+#include "widgets/QtDialogs.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,8 +16,6 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -26,20 +28,19 @@ constexpr int contentHeight = 542;
 } // namespace
 
 TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
-    : ownDialogs_(dialogs ? nullptr : std::make_unique<platform::QtDialogs>(this, "Tarnel")),
+    : ownDialogs_(dialogs ? nullptr : std::make_unique<widgets::QtDialogs>(this, "Tarnel")),
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
-      OpenDialog1(dialogs_, platform::FileDialogKind::Open),
-      SaveDialog1(dialogs_, platform::FileDialogKind::Save),
-      startDirectory_(startDirectory.empty() ? platform::currentDirectory()
-                                             : std::move(startDirectory)),
-      collator_(platform::Collator::localeFromEnvironment()) {
-    buildWindow();
-    handle([this] { FormCreate(); });
+      openDialog_(dialogs_, platform::FileDialogKind::Open),
+      saveDialog_(dialogs_, platform::FileDialogKind::Save),
+      collator_(platform::Collator::localeFromEnvironment()), context_{dialogs_, openDialog_,
+                                                                       saveDialog_, collator_} {
+    buildWindow(startDirectory.empty() ? platform::currentDirectory() : std::move(startDirectory));
+    context_.run([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildWindow() {
+void TForm1::buildWindow(const std::string& startDirectory) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnel v1.3"));
     // A narrow 8-point sans serif, so that every caption fits its control.
@@ -49,78 +50,46 @@ void TForm1::buildWindow() {
     setFont(font);
     resize(windowWidth, windowHeight);
 
-    clientArea = new QScrollArea(this);
-    clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->setFrameShape(QFrame::NoFrame);
-    clientArea->setWidgetResizable(true);
+    clientArea_ = new QScrollArea(this);
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setFrameShape(QFrame::NoFrame);
+    clientArea_->setWidgetResizable(true);
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(contentWidth, contentHeight);
-    clientArea->setWidget(client);
+    clientArea_->setWidget(client);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(clientArea);
+    layout->addWidget(clientArea_);
 
-    PageControl1 = new QTabWidget(client);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 8, 841, 529);
-    auto addPage = [this](const char* name, const QString& caption) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
-        PageControl1->addTab(page, caption);
-        return page;
-    };
-    TabSheet1 = addPage("TabSheet1", QStringLiteral("Compara listas"));
-    TabSheet2 = addPage("TabSheet2", QStringLiteral("Ordena lista"));
-    TabSheet4 = addPage("TabSheet4", QStringLiteral("agregar texto antes y despues"));
-    TabSheet3 = addPage("TabSheet3", QStringLiteral("Crear árbol de directorios"));
-    TabSheet5 = addPage("TabSheet5", QStringLiteral("Log de cambios"));
-
-    buildCompareTab();
-    buildSortTab();
-    buildAffixTab();
-    buildTreeTab();
-    buildChangeLogTab();
-    buildInfoPanel(); // places Memo13 second in the window's tab order
-    PageControl1->setCurrentWidget(TabSheet3);
+    pages_ = new QTabWidget(client);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setGeometry(8, 8, 841, 529);
+    comparePage_ = new app::ComparePage(context_);
+    sortPage_ = new app::SortPage(context_);
+    affixPage_ = new app::AffixPage(context_);
+    treePage_ = new app::TreePage(context_, startDirectory);
+    changeLogPage_ = new app::ChangeLogPage;
+    pages_->addTab(comparePage_, QStringLiteral("Compara listas"));
+    pages_->addTab(sortPage_, QStringLiteral("Ordena lista"));
+    pages_->addTab(affixPage_, QStringLiteral("agregar texto antes y despues"));
+    pages_->addTab(treePage_, QStringLiteral("Crear árbol de directorios"));
+    pages_->addTab(changeLogPage_, QStringLiteral("Log de cambios"));
+    infoPanel_ = new app::InfoPanel(client, pages_, dialogs_); // Memo13 follows the pages
+    pages_->setCurrentWidget(treePage_);
 }
 
-bool TForm1::handle(const std::function<void()>& handler) {
-    return app::runHandler(dialogs_, handler);
+void TForm1::FormCreate() {
+    treePage_->loadSession();
 }
 
-void TForm1::openInto(QPlainTextEdit& memo) {
-    handle([&] {
-        if (!OpenDialog1.Execute())
-            return;
-        const lists::ListFileText file = lists::readListFile(OpenDialog1.FileName);
-        platform::writeText(memo, file.text);
-        lineBreaks_[&memo] = file.lineBreak;
-    });
-}
-
-void TForm1::saveFrom(const QPlainTextEdit& memo) {
-    handle([&] {
-        if (!SaveDialog1.Execute())
-            return;
-        lists::writeListFile(SaveDialog1.FileName, platform::readText(memo), lineBreakOf(memo));
-    });
-}
-
-lists::LineBreak TForm1::lineBreakOf(const QPlainTextEdit& memo) const {
-    const auto known = lineBreaks_.find(&memo);
-    return known == lineBreaks_.end() ? lists::LineBreak::Lf : known->second;
-}
-
-void TForm1::writeResult(QPlainTextEdit& result, const std::string& text,
-                         const QPlainTextEdit& first) {
-    platform::writeText(result, text);
-    lineBreaks_[&result] = lineBreakOf(first);
+void TForm1::FormClose() {
+    treePage_->saveSession();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A failed save of the session keeps the window open; the next close tries again.
-    if (handle([this] { FormClose(); }))
+    if (context_.run([this] { FormClose(); }))
         event->accept();
     else
         event->ignore();

@@ -2,20 +2,18 @@
 
 #include "ErrorDisplay.h"
 #include "Unit1.h"
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnel"));
-    platform::QtDialogs startupDialogs(nullptr, "Tarnel");
+    widgets::QtDialogs startupDialogs(nullptr, "Tarnel");
     app::runHandler(startupDialogs, [] {
         TForm1 form;
-        Form1 = &form;
         form.show();
         QApplication::exec();
-        Form1 = nullptr;
     });
     return 0;
 }

@@ -6,8 +6,8 @@
 #include "lists/ListText.h"
 #include "platform/Collator.h"
 #include "platform/Dialogs.h"
-#include "platform/TextArea.h"
 #include "platform/TextCodec.h"
+#include "widgets/TextArea.h"
 
 #include "lists/Affix.h"
 #include "lists/Sort.h"
@@ -50,10 +50,10 @@ void settle() {
 // The list areas, as the program reads and fills them.
 using Area = QPlainTextEdit;
 std::string areaText(const Area& area) {
-    return platform::readText(area);
+    return widgets::readText(area);
 }
 void fillArea(Area& area, std::string_view text) {
-    platform::writeText(area, text);
+    widgets::writeText(area, text);
 }
 
 template <class Widget> Widget& control(QWidget& form, const char* name) {

@@ -4,11 +4,13 @@
 # that every peer gives our lines, and prints wall time, CPU time and peak memory
 # side by side with the ratios.
 #
-#   bench/run.sh [compare] [sort] [affix] [window]     (all four when none is given)
+#   bench/run.sh [compare] [sort] [affix] [window] [listarea]   (all when none is given)
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
-# PYTHON (/usr/bin/python3). The machine's speed drifts: read the ratios, which
-# come from runs made side by side, rather than the seconds.
+# PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
+# a text of that many megabytes behind its progress dialog). The machine's speed
+# drifts: read the ratios, which come from runs made side by side, rather than the
+# seconds.
 #
 # Leaves in OUT: every result file, results.tsv (one timed run a line),
 # figures.log (what tarnel_bench printed) and checks.log (every comparison).
@@ -25,7 +27,7 @@ PREFIX='<li>'
 SUFFIX='</li>'
 
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window)
+[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
@@ -50,7 +52,7 @@ install_peers() {
 
 install_peers
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" -j2 --target tarnel_bench bench_generate >/dev/null
+cmake --build "$BUILD" -j2 --target tarnel_bench listarea_bench bench_generate >/dev/null
 BENCH=$BUILD/bench/tarnel_bench
 
 # The data, made again only when the generator or the size changed.
@@ -173,6 +175,11 @@ for round in $(seq 1 "$ROUNDS"); do
         else
             have_affix=no
         fi
+    fi
+    if wants listarea; then
+        large=()
+        [ "${LISTAREA_LARGE_MB:-0}" -eq 0 ] || large=("$LISTAREA_LARGE_MB")
+        measure listarea list1 ours "$round" "$BUILD/bench/listarea_bench" "$L1" "${large[@]}"
     fi
     if wants window; then
         o=$OUT/window

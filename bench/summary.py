@@ -48,6 +48,8 @@ def read_figures(path):
                 key = ("window", "sort" + values["mode"])
             elif name == "window-affix":
                 key = ("window", "affix")
+            elif name in ("listarea", "listarea-large"):
+                key = ("listarea", name)
             else:
                 continue
             figures[key].append(values)
@@ -91,7 +93,7 @@ def main():
             print("{:<8} {:<9} {:<16} {:>7.2f} {:>7.2f} {:>8.0f}   {:<22} {:<22}".format(
                 task, variant, who, median(walls), median(cpus), peak, wall_ratio, cpu_ratio))
 
-    inner = [(k, v) for k, v in figures.items() if k[0] != "window"]
+    inner = [(k, v) for k, v in figures.items() if k[0] not in ("window", "listarea")]
     if inner:
         print()
         print("Ours inside the process (medians, seconds; CPU time of all threads in brackets):")
@@ -136,5 +138,18 @@ def main():
                 if name in ("read_widgets", "compute", "fill_widget", "fill_events"):
                     share = "{:4.0f}% of the parts".format(100 * wall / parts_total)
                 print("    {:<30} {:>7.2f} ({:>6.2f})  {}".format(label, wall, cpu, share))
+
+    areas = [(k, v) for k, v in figures.items() if k[0] == "listarea"]
+    for (task, name), runs_ in areas:
+        print()
+        print("The list area alone ({}; medians [lowest-highest] over rounds; seconds unless".format(
+            name))
+        print("the name says ms or mb; each step includes the paint it queued):")
+        for figure in runs_[0]:
+            if figure.endswith("_cpu_s"):
+                continue
+            values = [float(r[figure]) for r in runs_ if figure in r]
+            print("  {:<28} {}".format(figure, spread(values, "{:.4g}")))
+
 
 main()

@@ -26,6 +26,9 @@ struct TreeTemplate {
     lists::LineList level3; // Memo5
 };
 
+// The template the tab starts with before a session file is read.
+TreeTemplate initialTemplate();
+
 struct Affixes {
     std::string prefix;
     std::string suffix;

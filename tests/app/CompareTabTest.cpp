@@ -1,9 +1,10 @@
 #include "app/Unit1.h"
-#include "platform/RadioGroup.h"
 #include "support/AreaText.h"
+#include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
+#include "widgets/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,7 +22,8 @@ namespace {
 class CompareTab : public testing::Test {
   protected:
     testing_support::ScriptedDialogs dialogs;
-    TForm1 form{&dialogs};
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
 
     void setList(QPlainTextEdit* memo, const std::string& text) {
         testing_support::setAreaText(memo, text);
@@ -80,17 +82,17 @@ TEST_F(CompareTab, TabVisitsTheControlsInFormOrder) {
         form.BitBtn1, form.BitBtn3, form.BitBtn4, form.BitBtn5};
     EXPECT_EQ(testing_support::tabSequence(order), order);
     // Real Tab presses reach the group at its selected item.
-    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.Memo1, 8),
+    EXPECT_EQ(testing_support::tabVisits(window, form.PageControl1, form.TabSheet1, form.Memo1, 8),
               (std::vector<std::string>{"Memo1", "Memo2", "Memo3", "RadioGroup1[1]", "BitBtn1",
                                         "BitBtn3", "BitBtn4", "BitBtn5"}));
 }
 
 TEST_F(CompareTab, ArrowKeysMoveTheSelectionAndTabFollowsIt) {
-    testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.RadioGroup1->item(1),
+    testing_support::tabVisits(window, form.PageControl1, form.TabSheet1, form.RadioGroup1->item(1),
                                1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet1, form.Memo3, 2),
+    EXPECT_EQ(testing_support::tabVisits(window, form.PageControl1, form.TabSheet1, form.Memo3, 2),
               (std::vector<std::string>{"Memo3", "RadioGroup1[0]"}));
 }
 

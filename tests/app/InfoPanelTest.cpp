@@ -1,6 +1,7 @@
 #include "app/InfoLinks.h"
 #include "app/Unit1.h"
 #include "support/AreaText.h"
+#include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,7 +23,8 @@ using testing_support::ScriptedDialogs;
 class InfoPanel : public testing::Test {
   protected:
     ScriptedDialogs dialogs;
-    TForm1 form{&dialogs};
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
 };
 
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -117,8 +119,8 @@ TEST_F(InfoPanel, PolicyTextKeepsItsLineStructure) {
 }
 
 TEST_F(InfoPanel, EveryPieceOfThePolicyTextFitsOnOneScreenLine) {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QPlainTextEdit& memo = *form.Memo13;
     const QTextDocument& document = *memo.document();
     const QFontMetrics metrics(memo.font());
@@ -155,7 +157,6 @@ TEST_F(InfoPanel, PolicyTextIsAnEditableWrappedAreaOnButtonFaceSecondInTabOrder)
 
 struct ImageCase {
     const char* name;
-    QLabel* TForm1::*image;
     QRect place;
     QSize picture;
     std::string hint;
@@ -170,7 +171,7 @@ class LinkImages : public InfoPanel, public testing::WithParamInterface<ImageCas
 
 TEST_P(LinkImages, ShowTheirPictureAndHintAndOpenTheirOwnAddress) {
     const ImageCase& c = GetParam();
-    QLabel* image = form.*c.image;
+    QLabel* image = testing_support::control<QLabel>(window, c.name);
     EXPECT_EQ(image->objectName().toStdString(), c.name);
     EXPECT_EQ(image->geometry(), c.place);
     EXPECT_EQ(image->pixmap().size(), c.picture);
@@ -189,25 +190,21 @@ TEST_P(LinkImages, ShowTheirPictureAndHintAndOpenTheirOwnAddress) {
 
 INSTANTIATE_TEST_SUITE_P(Panel, LinkImages,
                          testing::Values(ImageCase{"Image5",
-                                                   &TForm1::Image5,
                                                    {864, 298, 149, 50},
                                                    {149, 50},
                                                    app::links::authorName,
                                                    app::links::authorProfileUrl},
                                          ImageCase{"Image11",
-                                                   &TForm1::Image11,
                                                    {864, 356, 120, 40},
                                                    {120, 40},
                                                    "Si te sirvio este programa, has una donación",
                                                    app::links::secondForumUrl},
                                          ImageCase{"Image12",
-                                                   &TForm1::Image12,
                                                    {864, 397, 121, 36},
                                                    {259, 63},
                                                    app::links::infoSiteHost,
                                                    app::links::forumUrl},
                                          ImageCase{"Image1",
-                                                   &TForm1::Image1,
                                                    {912, 445, 91, 91},
                                                    {91, 91},
                                                    app::links::infoSiteHost,

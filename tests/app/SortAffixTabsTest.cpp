@@ -2,11 +2,12 @@
 // drives them: typed or opened lists, the buttons, the file dialogs.
 
 #include "app/Unit1.h"
-#include "platform/RadioGroup.h"
 #include "support/AreaText.h"
+#include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
+#include "widgets/RadioGroup.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -31,7 +32,8 @@ class SortAffixTabs : public testing::Test {
     static std::string text(const QPlainTextEdit& memo) { return testing_support::areaText(&memo); }
 
     ScriptedDialogs dialogs;
-    TForm1 form{&dialogs};
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
 };
 
 // One control of the form: its parent, kind, caption and place. Labels take the
@@ -66,7 +68,7 @@ class SortAffixControls : public SortAffixTabs, public testing::WithParamInterfa
 
 TEST_P(SortAffixControls, StandWhereTheFormPutsThem) {
     const ControlRow& row = GetParam();
-    auto* w = form.findChild<QWidget*>(QString::fromLatin1(row.name));
+    auto* w = window.findChild<QWidget*>(QString::fromLatin1(row.name));
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->parentWidget(), nullptr);
     EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(row.parent));
@@ -144,10 +146,10 @@ TEST_F(SortAffixTabs, AffixFieldsHaveNoLengthLimitOfTheirOwn) {
 }
 
 TEST_F(SortAffixTabs, TabFollowsTheFormsOrder) {
-    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet2, form.Memo6, 6),
+    EXPECT_EQ(testing_support::tabVisits(window, form.PageControl1, form.TabSheet2, form.Memo6, 6),
               (Lines{"Memo6", "Memo7", "RadioGroup2[1]", "BitBtn2", "BitBtn6", "BitBtn7"}));
     // The group box takes Tab at its place and passes it through its fields in their order.
-    EXPECT_EQ(testing_support::tabVisits(form, form.PageControl1, form.TabSheet4, form.Memo11, 7),
+    EXPECT_EQ(testing_support::tabVisits(window, form.PageControl1, form.TabSheet4, form.Memo11, 7),
               (Lines{"Memo11", "BitBtn9", "Memo12", "Edit4", "Edit5", "BitBtn10", "BitBtn11"}));
 }
 

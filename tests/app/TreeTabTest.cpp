@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "platform/FileSystem.h"
 #include "support/AreaText.h"
+#include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
@@ -74,7 +75,8 @@ class TreeTab : public testing::Test {
 };
 
 TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     struct Row {
         const char* name;
         QWidget* parent;
@@ -111,7 +113,7 @@ TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto* w = form.findChild<QWidget*>(QString::fromLatin1(row.name));
+        auto* w = window.findChild<QWidget*>(QString::fromLatin1(row.name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), row.parent);
         if (row.place.width() > 0) {
@@ -137,7 +139,8 @@ TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
 }
 
 TEST_F(TreeTab, TabOrderFollowsTheFormWithinEachParent) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     const std::vector<QWidget*> expected = {form.DriveComboBox1, form.DirectoryListBox1,
                                             form.BitBtn8,        form.Memo10,
                                             form.Edit1,          form.Memo8,
@@ -152,7 +155,8 @@ TEST_F(TreeTab, TabOrderFollowsTheFormWithinEachParent) {
 
 TEST_F(TreeTab, PickersStartOnTheStartUpDirectoryAndItsVolume) {
     fs::create_directory(start + "/sub");
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_EQ(form.rootDirectory(), start);
     ASSERT_NE(form.DirectoryListBox1->currentItem(), nullptr);
     EXPECT_EQ(pathOf(form.DirectoryListBox1->currentItem()), start);
@@ -165,8 +169,9 @@ TEST_F(TreeTab, PickersStartOnTheStartUpDirectoryAndItsVolume) {
 
 TEST_F(TreeTab, DoubleClickOrEnterOpensADirectoryAndMakesItCurrentASingleClickOnlyHighlights) {
     fs::create_directory(start + "/sub");
-    TForm1 form(&dialogs, start);
-    form.show();
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    window.show();
     QListWidget& list = *form.DirectoryListBox1;
     QListWidgetItem* sub = itemFor(list, start + "/sub");
     ASSERT_NE(sub, nullptr);
@@ -191,7 +196,8 @@ TEST_F(TreeTab, DoubleClickOrEnterOpensADirectoryAndMakesItCurrentASingleClickOn
 }
 
 TEST_F(TreeTab, PreviewOfTheInitialTemplateHasSeventeenExpandedNodes) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     form.BitBtn12->click();
     form.BitBtn12->click(); // rebuilt, not doubled
     QTreeWidget& view = *form.TreeView1;
@@ -221,7 +227,8 @@ TEST_F(TreeTab, PreviewOfTheInitialTemplateHasSeventeenExpandedNodes) {
 }
 
 TEST_F(TreeTab, CreateDirectoriesMakesTheTreeUnderTheOpenDirectory) {
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     form.BitBtn8->click();
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 3; ++j)
@@ -238,7 +245,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
         std::string(40000, 'p') + "\r\npost3\r\n" +
         "x\r\n\r\n  \r\n*-*-*-*-*-*-*-*-*-*-*\r\nz\r\n*-*-*-*-*-*-*-*-*-*-*\r\n";
     TempDir::write(start + "/Tarnelv1.INI", bytes);
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0ase "));
     EXPECT_EQ(form.Edit2->text(), "");
@@ -248,8 +256,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
               (std::vector<std::string>{"z", "*-*-*-*-*-*-*-*-*-*-*"}));
     EXPECT_FALSE(form.CheckBox3->isChecked());
 
-    form.show();
-    EXPECT_TRUE(form.close());
+    window.show();
+    EXPECT_TRUE(window.close());
     const std::string written = session();
     EXPECT_TRUE(written == bytes) << written.size() << " bytes written, " << bytes.size()
                                   << " read";
@@ -257,32 +265,35 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
 
 TEST_F(TreeTab, SessionStaysInTheStartUpDirectoryWhenAnotherDirectoryIsOpened) {
     fs::create_directory(start + "/sub");
-    TForm1 form(&dialogs, start);
-    form.show();
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    window.show();
     form.DirectoryListBox1->setCurrentItem(itemFor(*form.DirectoryListBox1, start + "/sub"));
     QTest::keyClick(form.DirectoryListBox1, Qt::Key_Return);
     ASSERT_EQ(platform::currentDirectory(), start + "/sub");
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(window.close());
     EXPECT_EQ(session(), initialSession);
     EXPECT_FALSE(fs::exists(start + "/sub/Tarnelv1.INI"));
 }
 
 TEST_F(TreeTab, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
     fs::create_directory(start + "/Tarnelv1.INI"); // a directory in the way
-    TForm1 form(&dialogs, start);
-    form.show();
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."});
 
     fs::remove(start + "/Tarnelv1.INI");
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(window.close());
     EXPECT_EQ(session(), initialSession);
 }
 
 TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTemplate) {
     TempDir::write(start + "/Tarnelv1.INI", std::string("mine\r\n\0\0\r\nx\r\n", 12));
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_EQ(dialogs.errors,
               std::vector<std::string>{"Cannot open file Tarnelv1.INI: it holds NUL "
                                        "bytes and is not a text file."});
@@ -292,7 +303,8 @@ TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTempla
 
 TEST_F(TreeTab, ShortSessionFileChangesNothing) {
     TempDir::write(start + "/Tarnelv1.INI", "one\r\ntwo\r\n");
-    TForm1 form(&dialogs, start);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
     EXPECT_EQ(form.Edit1->text(), "base");
     EXPECT_EQ(static_cast<int>(testing_support::areaLines(form.Memo8).size()), 4);
     EXPECT_TRUE(dialogs.errors.empty());

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 
@@ -15,13 +16,14 @@ namespace {
 class Window : public testing::Test {
   protected:
     testing_support::ScriptedDialogs dialogs;
-    TForm1 form{&dialogs};
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
 };
 
 TEST_F(Window, HasItsCaptionSizeAndOpensOnTheTreeTab) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarnel v1.3"));
-    EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
-    EXPECT_EQ(form.size(), QSize(1062, 572));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tarnel v1.3"));
+    EXPECT_EQ(window.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(window.size(), QSize(1062, 572));
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
     EXPECT_EQ(form.PageControl1->geometry(), QRect(8, 8, 841, 529));
 }
@@ -57,12 +59,12 @@ TEST_F(Window, InformationPanelStandsBesideTheTabs) {
 }
 
 TEST_F(Window, ScrollsWhenSmallerThanItsContent) {
-    form.show();
-    form.resize(600, 400);
+    window.show();
+    window.resize(600, 400);
     QApplication::processEvents();
     EXPECT_TRUE(form.clientArea->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(form.clientArea->verticalScrollBar()->isVisible());
-    form.resize(1062, 572);
+    window.resize(1062, 572);
     QApplication::processEvents();
     EXPECT_FALSE(form.clientArea->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(form.clientArea->verticalScrollBar()->isVisible());

@@ -1,7 +1,7 @@
 #pragma once
 // The text of a list area as the logic sees it: bytes with LF line breaks.
 
-#include "platform/TextArea.h"
+#include "widgets/TextArea.h"
 
 #include <QPlainTextEdit>
 #include <string>
@@ -11,11 +11,11 @@
 namespace testing_support {
 
 inline std::string areaText(const QPlainTextEdit* area) {
-    return platform::readText(*area);
+    return widgets::readText(*area);
 }
 
 inline void setAreaText(QPlainTextEdit* area, std::string_view text) {
-    platform::writeText(*area, text);
+    widgets::writeText(*area, text);
 }
 
 // The area's lines; the empty piece after a final break is no line.

@@ -1,7 +1,7 @@
 #pragma once
 // The order in which Tab visits a set of widgets, read from the focus chain.
 
-#include "platform/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +44,7 @@ inline std::vector<std::string> tabVisits(QWidget& window, QTabWidget* pages, QW
         QWidget* focused = QApplication::focusWidget();
         if (!focused)
             return visits;
-        if (auto* group = qobject_cast<platform::RadioGroup*>(focused->parentWidget())) {
+        if (auto* group = qobject_cast<widgets::RadioGroup*>(focused->parentWidget())) {
             int index = 0;
             while (group->item(index) && static_cast<QWidget*>(group->item(index)) != focused)
                 ++index;

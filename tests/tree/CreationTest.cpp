@@ -1,5 +1,4 @@
 #include "tree/Creation.h"
-#include "TreeFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -10,7 +9,7 @@
 
 namespace fs = std::filesystem;
 using lists::LineList;
-using testing_support::initialTemplate;
+using tree::initialTemplate;
 
 namespace {
 

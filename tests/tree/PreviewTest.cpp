@@ -1,10 +1,9 @@
 #include "tree/Preview.h"
-#include "TreeFixtures.h"
 
 #include <gtest/gtest.h>
 
 using lists::LineList;
-using testing_support::initialTemplate;
+using tree::initialTemplate;
 using tree::PreviewNode;
 
 namespace {

@@ -1,5 +1,4 @@
 #include "tree/SessionFile.h"
-#include "TreeFixtures.h"
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
 #include "support/TempDir.h"
@@ -9,8 +8,8 @@
 #include <filesystem>
 
 using lists::LineList;
-using testing_support::initialTemplate;
 using testing_support::TempDir;
+using tree::initialTemplate;
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "tree/TreeTemplate.h"
-#include "TreeFixtures.h"
 
 #include <gtest/gtest.h>
 
-using testing_support::initialTemplate;
 using tree::Affixes;
+using tree::initialTemplate;
 
 namespace {
 

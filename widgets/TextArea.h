@@ -7,7 +7,7 @@
 
 class QPlainTextEdit;
 
-namespace platform {
+namespace widgets {
 
 // The widget's text; bytes survive the widget unchanged (see TextCodec).
 std::string readText(const QPlainTextEdit& edit);
@@ -15,4 +15,4 @@ std::string readText(const QPlainTextEdit& edit);
 // Replaces the widget's whole text in one fill.
 void writeText(QPlainTextEdit& edit, std::string_view text);
 
-} // namespace platform
+} // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace platform {
+namespace widgets {
 
 LinkImage::LinkImage(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
@@ -25,4 +25,4 @@ void LinkImage::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-} // namespace platform
+} // namespace widgets

@@ -5,10 +5,10 @@
 
 class QTreeWidget;
 
-namespace platform {
+namespace widgets {
 
 // Replaces every node of view by top and its descendants, all expanded. Nodes
 // can be edited in place; nothing reads them back.
 void showTree(QTreeWidget& view, const tree::PreviewNode& top);
 
-} // namespace platform
+} // namespace widgets

@@ -1,4 +1,4 @@
-#include "platform/LinkImage.h"
+#include "widgets/LinkImage.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,9 +21,9 @@ void PrintTo(const Gesture& g, std::ostream* out) {
 class LinkImageGesture : public testing::TestWithParam<Gesture> {};
 
 TEST_P(LinkImageGesture, ClicksOnlyWhenTheLeftButtonGoesDownAndUpOnIt) {
-    platform::LinkImage image;
+    widgets::LinkImage image;
     image.resize(40, 20);
-    QSignalSpy clicked(&image, &platform::LinkImage::clicked);
+    QSignalSpy clicked(&image, &widgets::LinkImage::clicked);
     GetParam().perform(image);
     EXPECT_EQ(clicked.count(), GetParam().clicks);
 }
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkImage, ShowsThePointingHand) {
-    platform::LinkImage image;
+    widgets::LinkImage image;
     EXPECT_EQ(image.cursor().shape(), Qt::PointingHandCursor);
 }
 

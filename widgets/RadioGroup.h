@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
-namespace platform {
+namespace widgets {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
@@ -26,4 +26,4 @@ class RadioGroup : public QGroupBox {
     QButtonGroup buttons_;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -1,4 +1,4 @@
-#include "platform/TextArea.h"
+#include "widgets/TextArea.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@ class TextAreaTrip : public testing::TestWithParam<AreaCase> {};
 
 TEST_P(TextAreaTrip, TextComesBackFromTheWidgetByteForByte) {
     QPlainTextEdit edit;
-    platform::writeText(edit, GetParam().text);
-    EXPECT_EQ(platform::readText(edit), GetParam().text);
+    widgets::writeText(edit, GetParam().text);
+    EXPECT_EQ(widgets::readText(edit), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextArea, TypedTextIsReadAsTheUserLeftIt) {
     QPlainTextEdit edit;
     edit.setPlainText(QStringLiteral("uno\ndos\n\ntres"));
-    EXPECT_EQ(platform::readText(edit), "uno\ndos\n\ntres");
+    EXPECT_EQ(widgets::readText(edit), "uno\ndos\n\ntres");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "TreeView.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QTreeWidget>
 
-namespace platform {
+namespace widgets {
+
+using platform::toQString;
 namespace {
 
 QTreeWidgetItem* makeItem(const tree::PreviewNode& node) {
@@ -24,4 +26,4 @@ void showTree(QTreeWidget& view, const tree::PreviewNode& top) {
     view.expandAll();
 }
 
-} // namespace platform
+} // namespace widgets

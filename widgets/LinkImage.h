@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace platform {
+namespace widgets {
 
 class LinkImage : public QLabel {
     Q_OBJECT
@@ -24,4 +24,4 @@ class LinkImage : public QLabel {
     bool pressed_ = false;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -1,6 +1,6 @@
 #include "QtDialogs.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -9,7 +9,11 @@
 #include <QMessageBox>
 #include <QUrl>
 
-namespace platform {
+namespace widgets {
+
+using platform::FileDialogKind;
+using platform::fromQString;
+using platform::toQString;
 
 std::optional<std::string> QtDialogs::chooseFile(FileDialogKind kind,
                                                  const std::string& proposedPath) {
@@ -63,4 +67,4 @@ void QtDialogs::openUrl(const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-} // namespace platform
+} // namespace widgets

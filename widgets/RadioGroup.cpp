@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
@@ -50,4 +50,4 @@ void RadioGroup::setItemIndex(int index) {
     buttons_.setExclusive(true);
 }
 
-} // namespace platform
+} // namespace widgets

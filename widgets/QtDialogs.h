@@ -1,18 +1,18 @@
 #pragma once
 // The real dialogs: Qt's file dialogs and message boxes, the desktop's browser.
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
-class QtDialogs : public Dialogs {
+class QtDialogs : public platform::Dialogs {
   public:
     // parent: the window the boxes are modal to; title: the application title.
     QtDialogs(QWidget* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
 
-    std::optional<std::string> chooseFile(FileDialogKind kind,
+    std::optional<std::string> chooseFile(platform::FileDialogKind kind,
                                           const std::string& proposedPath) override;
     bool confirm(const std::string& message) override;
     void showMessage(const std::string& text) override;
@@ -24,4 +24,4 @@ class QtDialogs : public Dialogs {
     std::string title_;
 };
 
-} // namespace platform
+} // namespace widgets

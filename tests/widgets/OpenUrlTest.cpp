@@ -1,4 +1,4 @@
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 
 #include <QDesktopServices>
 #include <QObject>
@@ -32,7 +32,7 @@ class OpenUrl : public testing::Test {
     }
 
     Desktop desktop;
-    platform::QtDialogs dialogs{nullptr, "Tarnel"};
+    widgets::QtDialogs dialogs{nullptr, "Tarnel"};
 };
 
 TEST_F(OpenUrl, HandsTheAddressToTheDesktop) {

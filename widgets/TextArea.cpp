@@ -1,11 +1,14 @@
 #include "TextArea.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-namespace platform {
+namespace widgets {
+
+using platform::fromQString;
+using platform::toQString;
 
 std::string readText(const QPlainTextEdit& edit) {
     // toPlainText would turn no-break spaces into spaces; the raw text keeps
@@ -21,4 +24,4 @@ void writeText(QPlainTextEdit& edit, std::string_view text) {
     edit.setPlainText(toQString(text));
 }
 
-} // namespace platform
+} // namespace widgets

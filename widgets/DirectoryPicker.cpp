@@ -1,7 +1,7 @@
 #include "DirectoryPicker.h"
 
-#include "FileSystem.h"
-#include "TextCodec.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +13,14 @@
 #include <QStyle>
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
+
+using platform::currentDirectory;
+using platform::directoryExists;
+using platform::fromQString;
+using platform::setCurrentDirectory;
+using platform::subdirectoryNames;
+using platform::toQString;
 namespace {
 
 constexpr int pathRole = Qt::UserRole;
@@ -154,4 +161,4 @@ std::string DirectoryPicker::volumeOf(const std::string& directory) const {
     return best;
 }
 
-} // namespace platform
+} // namespace widgets

@@ -13,7 +13,7 @@ class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 
-namespace platform {
+namespace widgets {
 
 class DirectoryPicker : public QObject {
   public:
@@ -44,4 +44,4 @@ class DirectoryPicker : public QObject {
     std::map<std::string, std::string> lastOpened_; // volume root -> directory
 };
 
-} // namespace platform
+} // namespace widgets

@@ -1,0 +1,67 @@
+#include "ComparePage.h"
+
+#include "FormBuilder.h"
+#include "widgets/RadioGroup.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace app {
+
+using namespace form;
+
+std::optional<lists::CompareAction> compareActionOf(int itemIndex) {
+    switch (itemIndex) {
+    case 0:
+        return lists::CompareAction::OnlyInFirst;
+    case 1:
+        return lists::CompareAction::OnlyInSecond;
+    case 2:
+        return lists::CompareAction::InBoth;
+    case 3:
+        return lists::CompareAction::InOnlyOne;
+    default:
+        return std::nullopt;
+    }
+}
+
+ComparePage::ComparePage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), context_(context),
+      list1_(this, context, {"Label1", "Memo1", "BitBtn3"}, QStringLiteral("Lista 1"),
+             QRect(8, 40, 250, 257), ListPane::Command::Open),
+      list2_(this, context, {"Label2", "Memo2", "BitBtn4"}, QStringLiteral("Lista 2"),
+             QRect(264, 40, 250, 257), ListPane::Command::Open),
+      result_(this, context, {"Label3", "Memo3", "BitBtn5"}, QStringLiteral("Resultado"),
+              QRect(560, 40, 250, 257), ListPane::Command::Save) {
+    setObjectName(QStringLiteral("TabSheet1"));
+    actionGroup_ =
+        place(new widgets::RadioGroup(
+                  QStringLiteral("Accion"),
+                  {QStringLiteral("Extraer palabras de la lista 1 que no esten en la lista 2"),
+                   QStringLiteral("Extraer palabras de la lista 2 que no esten en la lista 1"),
+                   QStringLiteral("Extraer palabras que esten en ambas listas"),
+                   QStringLiteral("Extraer palabras que esten solo en alguna de las dos listas")},
+                  this),
+              "RadioGroup1", 8, 344, 321, 89);
+    actionGroup_->setItemIndex(1);
+    extractButton_ = button(this, "BitBtn1", QStringLiteral("Extraer"), 344, 352, 75, 25);
+    tabOrder({list1_.area(), list2_.area(), result_.area(), actionGroup_, extractButton_,
+              list1_.button(), list2_.button(), result_.button()});
+    connect(extractButton_, &QPushButton::clicked, this, &ComparePage::extract);
+}
+
+void ComparePage::extract() {
+    context_.run([this] {
+        const auto action = compareActionOf(actionGroup_->ItemIndex());
+        if (!action)
+            return;
+        const std::string text1 = list1_.text();
+        const std::string text2 = list2_.text();
+        result_.show(lists::joinLines(lists::compareLists(*action, lists::splitLines(text1).lines,
+                                                          lists::splitLines(text2).lines,
+                                                          context_.collator)),
+                     list1_.lineBreak());
+    });
+}
+
+} // namespace app

@@ -1,0 +1,149 @@
+#include "TreePage.h"
+
+#include "FormBuilder.h"
+#include "lists/ListText.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
+#include "tree/Creation.h"
+#include "tree/Preview.h"
+#include "tree/SessionFile.h"
+#include "widgets/DirectoryPicker.h"
+#include "widgets/TextArea.h"
+#include "widgets/TreeView.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <limits>
+
+namespace app {
+
+using namespace form;
+
+namespace {
+
+lists::LineList linesOf(const QPlainTextEdit& area) {
+    return lists::LineList::fromSplitText(lists::splitLines(widgets::readText(area)));
+}
+
+} // namespace
+
+TreePage::TreePage(const PageContext& context, std::string startDirectory, QWidget* parent)
+    : QWidget(parent), context_(context), startDirectory_(std::move(startDirectory)) {
+    setObjectName(QStringLiteral("TabSheet3"));
+    rootBox_ = groupBox(this, "GroupBox1", QStringLiteral("Directorio raiz"), 8, 8, 217, 217);
+    volumeBox_ = place(new QComboBox(rootBox_), "DriveComboBox1", 8, 24, 201, 19);
+    directoryList_ = place(new QListWidget(rootBox_), "DirectoryListBox1", 8, 48, 201, 161);
+    createButton_ = button(this, "BitBtn8", QStringLiteral("Crear directorios"), 688, 448, 129, 41);
+    sessionList_ = listMemo(this, "Memo10", 16, 272, 185, 89);
+    sessionList_->hide();
+
+    templateBox_ =
+        groupBox(this, "GroupBox3", QStringLiteral("Estructura del árbol "), 232, 0, 593, 377);
+    QWidget* box = templateBox_;
+    baseLabel_ = label(box, "Label6", QStringLiteral("Directorio base"), 8, 16);
+    levelTwoLabel_ = label(box, "Label7", QStringLiteral("Subdirectorios"), 136, 16);
+    levelThreeLabel_ = label(box, "Label13", QStringLiteral("Subsubdirectorios"), 373, 16);
+    baseName_ = edit(box, "Edit1", QString(), 8, 32, 121, 21);
+    levelTwoNames_ = listMemo(box, "Memo8", 136, 32, 225, 241);
+    levelThreeNames_ = listMemo(box, "Memo5", 368, 32, 201, 241);
+    affixesLabel_ =
+        label(box, "Label14",
+              QStringLiteral("Texto a agregar texto antes y despues de cada nombre de directorio "
+                             "(ver vista previa)"),
+              8, 280);
+    prefix1_ = edit(box, "Edit2", QString(), 8, 300, 121, 21);
+    suffix1_ = edit(box, "Edit3", QString(), 8, 324, 121, 21);
+    inherit2_ = checkBox(box, "CheckBox3", QStringLiteral("heredar"), 8, 352, 97, 17);
+    prefix2_ = edit(box, "Edit6", QString(), 136, 300, 121, 21);
+    suffix2_ = edit(box, "Edit7", QString(), 136, 324, 121, 21);
+    inherit3_ = checkBox(box, "CheckBox4", QStringLiteral("heredar"), 136, 352, 97, 17);
+    prefix3_ = edit(box, "Edit8", QString(), 368, 292, 121, 21);
+    suffix3_ = edit(box, "Edit9", QString(), 368, 316, 121, 21);
+    // The session file may hold fields of any length; the edit's default limit
+    // would cut them on the way in.
+    for (QLineEdit* field : {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_})
+        field->setMaxLength(std::numeric_limits<int>::max());
+    const tree::TreeTemplate initial = tree::initialTemplate();
+    showTemplateTexts(initial);
+    inherit2_->setChecked(initial.inherit2);
+    inherit3_->setChecked(initial.inherit3);
+
+    preview_ = place(new QTreeWidget(this), "TreeView1", 384, 392, 281, 97);
+    preview_->setHeaderHidden(true);
+    preview_->setColumnCount(1);
+    preview_->setIndentation(19);
+    preview_->setEditTriggers(QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed);
+    previewButton_ =
+        button(this, "BitBtn12", QStringLiteral("Actualizar vista previa"), 232, 392, 137, 57);
+
+    // The tab sheet's order (GroupBox1, BitBtn8, Memo10, GroupBox3, TreeView1,
+    // BitBtn12) with each group box's controls in their own order.
+    tabOrder({volumeBox_, directoryList_, createButton_, sessionList_, baseName_, levelTwoNames_,
+              levelThreeNames_, prefix2_, suffix2_, inherit2_, prefix1_, suffix1_, inherit3_,
+              prefix3_, suffix3_, preview_, previewButton_});
+
+    directoryPicker_ = new widgets::DirectoryPicker(*volumeBox_, *directoryList_, startDirectory_);
+
+    connect(createButton_, &QPushButton::clicked, this, &TreePage::createDirectories);
+    connect(previewButton_, &QPushButton::clicked, this, &TreePage::updatePreview);
+}
+
+std::string TreePage::rootDirectory() const {
+    return directoryPicker_->directory();
+}
+
+tree::TreeTemplate TreePage::readTemplate() const {
+    using platform::fromQString;
+    tree::TreeTemplate t;
+    t.baseName = fromQString(baseName_->text());
+    t.prefix1 = fromQString(prefix1_->text());
+    t.suffix1 = fromQString(suffix1_->text());
+    t.prefix2 = fromQString(prefix2_->text());
+    t.suffix2 = fromQString(suffix2_->text());
+    t.prefix3 = fromQString(prefix3_->text());
+    t.suffix3 = fromQString(suffix3_->text());
+    t.inherit2 = inherit2_->isChecked();
+    t.inherit3 = inherit3_->isChecked();
+    t.level2 = linesOf(*levelTwoNames_);
+    t.level3 = linesOf(*levelThreeNames_);
+    return t;
+}
+
+void TreePage::showTemplateTexts(const tree::TreeTemplate& t) {
+    using platform::toQString;
+    baseName_->setText(toQString(t.baseName));
+    prefix1_->setText(toQString(t.prefix1));
+    suffix1_->setText(toQString(t.suffix1));
+    prefix2_->setText(toQString(t.prefix2));
+    suffix2_->setText(toQString(t.suffix2));
+    prefix3_->setText(toQString(t.prefix3));
+    suffix3_->setText(toQString(t.suffix3));
+    widgets::writeText(*levelTwoNames_, lists::joinLines(t.level2.views()));
+    widgets::writeText(*levelThreeNames_, lists::joinLines(t.level3.views()));
+}
+
+void TreePage::updatePreview() {
+    context_.run([this] { widgets::showTree(*preview_, tree::buildPreview(readTemplate())); });
+}
+
+void TreePage::createDirectories() {
+    context_.run([this] {
+        platform::SystemFileSystem fileSystem;
+        tree::createTree(rootDirectory(), readTemplate(), fileSystem, context_.dialogs);
+    });
+}
+
+void TreePage::loadSession() {
+    const auto lines = tree::readSessionFile(startDirectory_);
+    tree::TreeTemplate t = readTemplate();
+    if (lines && tree::applySessionLines(*lines, t))
+        showTemplateTexts(t);
+}
+
+void TreePage::saveSession() const {
+    tree::writeSessionFile(startDirectory_, tree::sessionLines(readTemplate()));
+}
+
+} // namespace app

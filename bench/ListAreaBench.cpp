@@ -1,0 +1,240 @@
+// listarea_bench: times the list area on the offscreen platform with the lines
+// of a list file, each step including the paint it queues, and prints one line
+// of figures ("listarea ...").
+//
+//   listarea_bench <list file> [large_mb]
+//
+// Steps: fill, read back (the byte view split into line views), select all and
+// copy, paste into an empty area, key presses in the middle (a letter and
+// Enter, the median of several), the accessible's caret offset after a key,
+// the area's memory (resident size before and after the fill) and a fill with
+// progress. With large_mb, a text of that many megabytes (the list repeated)
+// is also filled behind the progress dialog, with the longest wait of the event
+// loop ("listarea-large ...").
+
+#include "BenchSupport.h"
+#include "lists/ListText.h"
+#include "widgets/ListArea.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+std::string readFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Resident memory of the process in bytes.
+long long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Lets the window do what it queued: layout and painting.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void pressKey(QWidget* widget, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The longest time the event loop did not run while it is watched.
+class LoopWatch {
+  public:
+    LoopWatch() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, clock_.restart()); });
+        clock_.start();
+        timer_.start();
+    }
+    double longestSeconds() {
+        longest_ = std::max(longest_, clock_.restart());
+        return static_cast<double>(longest_) / 1000;
+    }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// Counts the paints of a widget, to show that a step's time includes them.
+class PaintCount : public QObject {
+  public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    long long count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+QFont windowFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: listarea_bench <list file> [large_mb]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const std::string bytes = readFile(argv[1]);
+    const long largeMegabytes = argc > 2 ? std::stol(argv[2]) : 0;
+
+    // Two areas of the window's size in a shown window.
+    QWidget window;
+    window.setFont(windowFont());
+    window.resize(850, 560);
+    auto* area = new widgets::ListArea(&window);
+    auto* target = new widgets::ListArea(&window);
+    area->setGeometry(8, 40, 250, 257);
+    target->setGeometry(264, 40, 250, 257);
+    window.show();
+    settle();
+
+    bench::Figures figures("listarea");
+    figures.add("bytes", static_cast<long long>(bytes.size()));
+    const long long before = residentBytes();
+    bench::Stopwatch watch;
+    area->setText(bytes);
+    settle();
+    figures.add("fill", watch.lap());
+    figures.add("area_mb", static_cast<double>(residentBytes() - before) / (1 << 20));
+
+    const std::string_view text = area->text();
+    const lists::SplitText lines = lists::splitLines(text);
+    figures.add("read", watch.lap());
+    figures.add("lines", static_cast<long long>(lines.lines.size()));
+
+    // Keys in the middle, each with its paint.
+    std::vector<double> letter, enter;
+    PaintCount paints(area->viewport());
+    const auto middle = static_cast<unsigned long>(text.size() / 2);
+    for (int i = 0; i < 7; ++i) {
+        area->SendScintilla(Sci::SCI_GOTOPOS, middle + static_cast<unsigned long>(i) * 1000);
+        settle();
+        watch.lap();
+        pressKey(area, Qt::Key_Q, QStringLiteral("q"));
+        settle();
+        letter.push_back(watch.lap().wall);
+        pressKey(area, Qt::Key_Return, QStringLiteral("\r"));
+        settle();
+        enter.push_back(watch.lap().wall);
+    }
+    figures.add("key_ms", median(letter) * 1000);
+    figures.add("enter_ms", median(enter) * 1000);
+    figures.add("key_max_ms", std::max(*std::max_element(letter.begin(), letter.end()),
+                                       *std::max_element(enter.begin(), enter.end())) *
+                                  1000);
+    figures.add("key_paints", paints.count);
+    area->SendScintilla(Sci::SCI_UNDO);
+    settle();
+    figures.add("undo", watch.lap());
+
+    // What a screen reader asks after a key: the caret's character offset. The
+    // first question builds the line index.
+    QAccessibleTextInterface* accessible =
+        QAccessible::queryAccessibleInterface(area)->textInterface();
+    watch.lap();
+    accessible->cursorPosition();
+    figures.add("a11y_first", watch.lap());
+    std::vector<double> caret;
+    for (int i = 0; i < 7; ++i) {
+        pressKey(area, Qt::Key_Q, QStringLiteral("q"));
+        settle();
+        watch.lap();
+        accessible->cursorPosition();
+        caret.push_back(watch.lap().wall);
+    }
+    figures.add("a11y_caret_ms", median(caret) * 1000);
+    area->setText(bytes);
+    settle();
+    figures.add("fill_again", watch.lap());
+
+    area->selectAll();
+    area->copy();
+    settle();
+    figures.add("copy", watch.lap());
+    target->paste();
+    settle();
+    figures.add("paste", watch.lap());
+    if (target->text() != area->text()) {
+        std::fprintf(stderr, "the paste differs from the copy\n");
+        return 1;
+    }
+    target->clearText();
+    settle();
+    watch.lap();
+
+    {
+        LoopWatch loop;
+        target->setTextWithProgress(bytes, &window, {}, 0);
+        settle();
+        figures.add("fill_progress", watch.lap());
+        figures.add("fill_progress_longest_wait", loop.longestSeconds());
+    }
+    target->clearText();
+    figures.print();
+
+    if (largeMegabytes > 0) {
+        bench::Figures large("listarea-large");
+        std::string big;
+        big.reserve(static_cast<size_t>(largeMegabytes) << 20);
+        while (big.size() + bytes.size() <= big.capacity())
+            big += bytes;
+        large.add("bytes", static_cast<long long>(big.size()));
+        area->clearText();
+        settle();
+        const long long start = residentBytes();
+        watch.lap();
+        LoopWatch loop;
+        const bool filled = area->setTextWithProgress(big, &window);
+        settle();
+        large.add("filled", static_cast<long long>(filled));
+        large.add("fill", watch.lap());
+        large.add("longest_wait_s", loop.longestSeconds());
+        large.add("area_mb", static_cast<double>(residentBytes() - start) / (1 << 20));
+        large.print();
+    }
+    return 0;
+}

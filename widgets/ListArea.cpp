@@ -1,0 +1,254 @@
+#include "ListArea.h"
+
+#include "ListAreaAccessible.h"
+#include "platform/TextCodec.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
+
+// Scintilla's ILoader, from Scintilla's ILexer.h, which QScintilla does not
+// install: fills a document that no view shows yet, so that the area keeps
+// its text until the new one is whole. Declared as Scintilla declares it, in
+// the global namespace, so that it is the very type the library implements.
+class ILoader {
+  public:
+    virtual int Release() = 0;
+    // Returns a status code from SC_STATUS_*.
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    virtual void* ConvertToDocument() = 0;
+};
+
+namespace widgets {
+namespace {
+
+// The raw bytes of a copy, so that a paste inside the program gets them back
+// exactly; other programs read the text form.
+const QString bytesMimeType = QStringLiteral("application/x-tarnel-bytes");
+const QString rectangularMimeType = QStringLiteral("application/x-tarnel-rectangular");
+
+// A large fill adds this much between two looks at the event queue: a few
+// milliseconds of work.
+constexpr size_t fillPiece = size_t{1} << 20;
+
+// A document being filled; released unless it is taken.
+class DocumentFill {
+  public:
+    DocumentFill(const QsciScintillaBase& area, size_t size) {
+        // No style byte per text byte: a list has one style. One byte more
+        // than the text, since the buffer grows (by a copy, zero-filled) as
+        // soon as an insertion would fill it.
+        loader_ = reinterpret_cast<ILoader*>(area.SendScintilla(
+            QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size) + 1,
+            long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
+        if (!loader_) {
+            area.SendScintilla(QsciScintillaBase::SCI_SETSTATUS, 0ul);
+            throw std::bad_alloc();
+        }
+    }
+    DocumentFill(const DocumentFill&) = delete;
+    DocumentFill& operator=(const DocumentFill&) = delete;
+    ~DocumentFill() {
+        if (loader_)
+            loader_->Release();
+    }
+
+    void add(std::string_view bytes) {
+        if (!bytes.empty() &&
+            loader_->AddData(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size())) != 0)
+            throw std::bad_alloc();
+    }
+
+    // The filled document, with one reference that the taker owns.
+    void* take() { return std::exchange(loader_, nullptr)->ConvertToDocument(); }
+
+  private:
+    ILoader* loader_ = nullptr;
+};
+
+} // namespace
+
+ListArea::ListArea(QWidget* parent) : QsciScintilla(parent) {
+    // After QScintilla's own factory, which the base constructor installed.
+    static std::once_flag accessibility;
+    std::call_once(accessibility, installListAreaAccessibility);
+
+    // QsciScintilla keeps a handle on the document it started with; it gets
+    // that document back before it is destroyed.
+    firstDocument_ = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0ul, firstDocument_);
+
+    // Modification notifications cost a large share of every key press and
+    // undo step in a large text; nothing here needs them.
+    SendScintilla(SCI_SETMODEVENTMASK, 0ul);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1ul);
+    const long margins = SendScintilla(SCI_GETMARGINS);
+    for (long m = 0; m < margins; ++m)
+        SendScintilla(SCI_SETMARGINWIDTHN, static_cast<unsigned long>(m), 0l);
+    SendScintilla(SCI_SETWRAPMODE, static_cast<unsigned long>(SC_WRAP_NONE));
+    SendScintilla(SCI_SETHSCROLLBAR, 0ul);
+    SendScintilla(SCI_SETVSCROLLBAR, 0ul);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1ul);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1ul);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ListArea::notifyAccessibility);
+    applyFont();
+    setText({});
+}
+
+ListArea::~ListArea() {
+    SendScintilla(SCI_SETDOCPOINTER, 0ul, firstDocument_);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0ul, firstDocument_);
+}
+
+std::string_view ListArea::text() const {
+    const auto length = static_cast<size_t>(SendScintilla(SCI_GETLENGTH));
+    if (length == 0)
+        return {};
+    return {static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length};
+}
+
+void ListArea::setText(std::string_view bytes) {
+    DocumentFill fill(*this, bytes.size());
+    fill.add(bytes);
+    adoptDocument(fill.take());
+}
+
+void ListArea::clearText() {
+    setText({});
+}
+
+bool ListArea::setTextWithProgress(std::string_view bytes, QWidget* dialogParent,
+                                   const QString& label, size_t threshold) {
+    bool given = false;
+    return fillWithProgress(
+        bytes.size(),
+        [&]() -> std::string_view {
+            return std::exchange(given, true) ? std::string_view() : bytes;
+        },
+        dialogParent, label, threshold);
+}
+
+bool ListArea::fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
+                                QWidget* dialogParent, const QString& label, size_t threshold) {
+    DocumentFill fill(*this, size);
+    std::unique_ptr<QProgressDialog> progress;
+    if (size > threshold) {
+        constexpr int steps = 1000;
+        progress = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancelar"), 0, steps,
+                                                     dialogParent);
+        progress->setObjectName(QStringLiteral("listAreaProgress"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->setAutoReset(false);
+        progress->setAutoClose(false);
+        progress->show();
+    }
+    // Events run between pieces: the window may close this area meanwhile.
+    const QPointer<ListArea> self(this);
+    size_t done = 0;
+    for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
+        while (!piece.empty()) {
+            const std::string_view part = piece.substr(0, fillPiece);
+            fill.add(part);
+            piece.remove_prefix(part.size());
+            done += part.size();
+            if (!progress)
+                continue;
+            progress->setValue(static_cast<int>(std::min(done, size) * progress->maximum() / size));
+            QCoreApplication::processEvents();
+            if (!self || progress->wasCanceled())
+                return false;
+        }
+    }
+    adoptDocument(fill.take());
+    return true;
+}
+
+void ListArea::adoptDocument(void* document) {
+    SendScintilla(SCI_SETDOCPOINTER, 0ul, document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0ul, document);
+    // Code page, line ends and undo belong to the document, so every new one
+    // gets them.
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1ul);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETXOFFSET, 0ul);
+}
+
+void ListArea::useCharacterIndex() {
+    // Built when first asked for in each document, never during a fill: it
+    // costs a pass over every line.
+    if (!(SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16))
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
+                      static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
+}
+
+void ListArea::applyFont() {
+    // Scintilla takes a family, a size in points, a weight and a slant; its
+    // Qt layer builds each font from the application's font, so a stretch
+    // reaches the text only through that one.
+    const QFont f = font();
+    const QFontInfo info(f);
+    const unsigned long style = STYLE_DEFAULT;
+    SendScintilla(SCI_STYLESETFONT, style, f.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, style,
+                  std::lround(info.pointSizeF() * int{SC_FONT_SIZE_MULTIPLIER}));
+    SendScintilla(SCI_STYLESETWEIGHT, style, static_cast<long>(f.weight()));
+    SendScintilla(SCI_STYLESETITALIC, style, static_cast<long>(f.italic()));
+    SendScintilla(SCI_STYLECLEARALL);
+}
+
+bool ListArea::focusNextPrevChild(bool next) {
+    // Tab moves the focus, as in every other control of the window.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void ListArea::changeEvent(QEvent* event) {
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyFont();
+}
+
+bool ListArea::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasFormat(bytesMimeType) || source->hasText();
+}
+
+QByteArray ListArea::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    if (source->hasFormat(bytesMimeType)) {
+        rectangular = source->hasFormat(rectangularMimeType);
+        return source->data(bytesMimeType);
+    }
+    rectangular = false;
+    const std::string bytes = platform::fromQString(source->text());
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QMimeData* ListArea::toMimeData(const QByteArray& text, bool rectangular) const {
+    auto* data = new QMimeData;
+    data->setText(
+        platform::toQString(std::string_view(text.constData(), static_cast<size_t>(text.size()))));
+    data->setData(bytesMimeType, text);
+    if (rectangular)
+        data->setData(rectangularMimeType, QByteArray());
+    return data;
+}
+
+void ListArea::notifyAccessibility(int updated) {
+    if ((updated & SC_UPDATE_SELECTION) && QAccessible::isActive())
+        ListAreaAccessible::caretMoved(*this);
+}
+
+} // namespace widgets

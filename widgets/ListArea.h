@@ -1,0 +1,78 @@
+#pragma once
+// A text area holding a list: the list's bytes as they are, in a Scintilla
+// buffer that takes a million lines without a per-line cost and hands them back
+// as one byte view. Lines are broken by LF; bytes that are not valid UTF-8 are
+// shown as blocks and kept byte for byte, also through copy and paste.
+
+#include <Qsci/qsciscintilla.h>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace widgets {
+
+class ListArea : public QsciScintilla {
+    Q_OBJECT
+
+  public:
+    // Texts above this size are filled with a progress dialog.
+    static constexpr size_t largeText = size_t{64} << 20;
+
+    explicit ListArea(QWidget* parent = nullptr);
+    ~ListArea() override;
+
+    // The area's bytes, lines broken by LF, without a copy. Valid until the
+    // next change of the text.
+    std::string_view text() const;
+
+    // Replaces the whole text with bytes (LF-broken) in one fill and clears the
+    // undo history. Throws std::bad_alloc when the buffer cannot be had; the
+    // area then keeps its previous text.
+    void setText(std::string_view bytes);
+    void clearText();
+
+    // Like setText; a text above threshold bytes is filled in pieces behind a
+    // progress dialog with "Cancelar" (window-modal on dialogParent) that lets
+    // the window repaint between pieces. Returns false when the user cancelled:
+    // the area keeps its previous text.
+    bool setTextWithProgress(std::string_view bytes, QWidget* dialogParent,
+                             const QString& label = {}, size_t threshold = largeText);
+
+    // The same for a text that arrives in pieces (a file read as it is
+    // filled), so that the whole text need not be held twice. nextPiece gives
+    // the next bytes, an empty view at the end; size is the expected total,
+    // for the threshold and the progress bar. An exception from nextPiece
+    // leaves the previous text and passes on.
+    bool fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
+                          QWidget* dialogParent, const QString& label = {},
+                          size_t threshold = largeText);
+
+    // The text takes the family, size, weight and slant of the widget's font.
+    // QsciScintilla::setFont would take the size in points, which a
+    // pixel-sized font does not have; the font change event sets them instead.
+    // Any other attribute, such as a stretch, comes from the application font,
+    // from which Scintilla's Qt layer builds its fonts.
+    using QWidget::setFont;
+
+  protected:
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+
+  private:
+    friend class ListAreaAccessible;
+
+    void adoptDocument(void* document);
+    void applyFont();
+    // Makes sure the document has Scintilla's UTF-16 index of line starts
+    // (what the accessible counts characters with).
+    void useCharacterIndex();
+    void notifyAccessibility(int updated);
+
+    void* firstDocument_ = nullptr;
+};
+
+} // namespace widgets
