@@ -36,10 +36,10 @@ AffixPage::AffixPage(const PageContext& context, QWidget* parent)
 }
 
 void AffixPage::process() {
-    context_.run([this] {
+    context_.runBusy([this] {
         const std::string prefix = platform::fromQString(prefixEdit_->text());
         const std::string suffix = platform::fromQString(suffixEdit_->text());
-        const std::string input = source_.text();
+        const std::string_view input = source_.text();
         result_.clear(); // a run that fails from here on leaves no stale result
         result_.show(lists::addAffixes(prefix, suffix, lists::splitLines(input).lines),
                      source_.lineBreak());

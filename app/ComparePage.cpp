@@ -3,7 +3,6 @@
 #include "FormBuilder.h"
 #include "widgets/RadioGroup.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace app {
@@ -51,12 +50,12 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
 }
 
 void ComparePage::extract() {
-    context_.run([this] {
+    context_.runBusy([this] {
         const auto action = compareActionOf(actionGroup_->ItemIndex());
         if (!action)
             return;
-        const std::string text1 = list1_.text();
-        const std::string text2 = list2_.text();
+        const std::string_view text1 = list1_.text();
+        const std::string_view text2 = list2_.text();
         result_.show(lists::joinLines(lists::compareLists(*action, lists::splitLines(text1).lines,
                                                           lists::splitLines(text2).lines,
                                                           context_.collator)),

@@ -15,13 +15,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     return place(new QPushButton(caption, parent), name, x, y, width, height);
 }
 
-QPlainTextEdit* listMemo(QWidget* parent, const char* name, int x, int y, int width, int height) {
-    auto* memo = place(new QPlainTextEdit(parent), name, x, y, width, height);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);
-    return memo;
+widgets::ListArea* listArea(QWidget* parent, const char* name, int x, int y, int width,
+                            int height) {
+    return place(new widgets::ListArea(parent), name, x, y, width, height);
 }
 
 QPlainTextEdit* fixedText(QWidget* parent, const char* name, int x, int y, int width, int height,

@@ -2,6 +2,8 @@
 // Small helpers that build the form's controls the way the form describes them:
 // a name, a parent, a place and size in pixels, a caption or initial content.
 
+#include "widgets/ListArea.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +28,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y,
                     int width, int height);
 // A text area holding a list: no word wrap, no scroll bars, Tab moves the focus.
-QPlainTextEdit* listMemo(QWidget* parent, const char* name, int x, int y, int width, int height);
+widgets::ListArea* listArea(QWidget* parent, const char* name, int x, int y, int width, int height);
 // A text the program fills and the user may edit: Tab moves the focus, every
 // line ends with a break.
 QPlainTextEdit* fixedText(QWidget* parent, const char* name, int x, int y, int width, int height,

@@ -2,7 +2,12 @@
 
 #include "FormBuilder.h"
 #include "lists/ListFile.h"
-#include "widgets/TextArea.h"
+#include "platform/Failure.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ListArea.h"
+
+#include <new>
+#include <optional>
 
 namespace app {
 
@@ -12,7 +17,7 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
                    QRect areaPlace, Command command)
     : context_(context),
       caption_(label(tab, names.label, caption, areaPlace.x(), areaPlace.y() - 16)),
-      area_(listMemo(tab, names.area, areaPlace.x(), areaPlace.y(), areaPlace.width(),
+      area_(listArea(tab, names.area, areaPlace.x(), areaPlace.y(), areaPlace.width(),
                      areaPlace.height())),
       button_(form::button(tab, names.button,
                            command == Command::Open ? QStringLiteral("Abrir")
@@ -22,25 +27,33 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
                      [this, command] { command == Command::Open ? open() : save(); });
 }
 
-std::string ListPane::text() const {
-    return widgets::readText(*area_);
+std::string_view ListPane::text() const {
+    return area_->text();
 }
 
 void ListPane::show(std::string_view text, lists::LineBreak lineBreak) {
-    widgets::writeText(*area_, text);
+    area_->setText(text);
     lineBreak_ = lineBreak;
 }
 
 void ListPane::clear() {
-    area_->clear();
+    area_->clearText();
 }
 
 void ListPane::open() {
     context_.run([this] {
         if (!context_.openDialog.Execute())
             return;
-        const lists::ListFileText file = lists::readListFile(context_.openDialog.FileName);
-        show(file.text, file.lineBreak);
+        const std::string& path = context_.openDialog.FileName;
+        std::optional<widgets::BusyCursor> busy(std::in_place);
+        try {
+            const lists::ListFileText file = lists::readListFile(path);
+            busy.reset(); // a large text shows its own progress
+            if (area_->setTextWithProgress(file.text, area_->window()))
+                lineBreak_ = file.lineBreak;
+        } catch (const std::bad_alloc&) {
+            throw platform::Failure::notEnoughMemory(path);
+        }
     });
 }
 
@@ -48,6 +61,7 @@ void ListPane::save() {
     context_.run([this] {
         if (!context_.saveDialog.Execute())
             return;
+        const widgets::BusyCursor busy;
         lists::writeListFile(context_.saveDialog.FileName, text(), lineBreak_);
     });
 }

@@ -15,9 +15,11 @@
 #include <string_view>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+namespace widgets {
+class ListArea;
+}
 
 namespace app {
 
@@ -34,11 +36,12 @@ class ListPane {
     ListPane(QWidget* tab, const PageContext& context, Names names, const QString& caption,
              QRect areaPlace, Command command);
 
-    QPlainTextEdit* area() const { return area_; }
+    widgets::ListArea* area() const { return area_; }
     QPushButton* button() const { return button_; }
 
-    // The area's text: bytes, LF after every line that has a break.
-    std::string text() const;
+    // The area's text: bytes, LF after every line that has a break. A view
+    // into the area, valid until its text changes.
+    std::string_view text() const;
     lists::LineBreak lineBreak() const { return lineBreak_; }
     // Replaces the area's text in one fill; it is then saved with lineBreak.
     void show(std::string_view text, lists::LineBreak lineBreak);
@@ -50,7 +53,7 @@ class ListPane {
 
     const PageContext& context_;
     QLabel* caption_;
-    QPlainTextEdit* area_;
+    widgets::ListArea* area_;
     QPushButton* button_;
     lists::LineBreak lineBreak_ = lists::LineBreak::Lf;
 };

@@ -7,6 +7,7 @@
 #include "platform/Collator.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
+#include "widgets/BusyCursor.h"
 
 #include <functional>
 
@@ -20,6 +21,13 @@ struct PageContext {
 
     // Runs a command under the default error display; false when it failed.
     bool run(const std::function<void()>& command) const { return runHandler(dialogs, command); }
+    // The same for a command that asks nothing: the wait cursor shows while it works.
+    bool runBusy(const std::function<void()>& command) const {
+        return run([&] {
+            const widgets::BusyCursor busy;
+            command();
+        });
+    }
 };
 
 } // namespace app

@@ -3,7 +3,6 @@
 #include "FormBuilder.h"
 #include "widgets/RadioGroup.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace app {
@@ -35,11 +34,11 @@ SortPage::SortPage(const PageContext& context, QWidget* parent)
 }
 
 void SortPage::sort() {
-    context_.run([this] {
+    context_.runBusy([this] {
         // Emptied before anything else, so that a failed sort leaves no stale result.
         result_.clear();
         const lists::SortOrder order = sortOrderOf(orderGroup_->ItemIndex());
-        const std::string text = source_.text();
+        const std::string_view text = source_.text();
         result_.show(lists::joinLines(
                          lists::sortLines(order, lists::splitLines(text).lines, context_.collator)),
                      source_.lineBreak());

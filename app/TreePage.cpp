@@ -8,7 +8,7 @@
 #include "tree/Preview.h"
 #include "tree/SessionFile.h"
 #include "widgets/DirectoryPicker.h"
-#include "widgets/TextArea.h"
+#include "widgets/ListArea.h"
 #include "widgets/TreeView.h"
 
 #include <QComboBox>
@@ -22,8 +22,8 @@ using namespace form;
 
 namespace {
 
-lists::LineList linesOf(const QPlainTextEdit& area) {
-    return lists::LineList::fromSplitText(lists::splitLines(widgets::readText(area)));
+lists::LineList linesOf(const widgets::ListArea& area) {
+    return lists::LineList::fromSplitText(lists::splitLines(area.text()));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ TreePage::TreePage(const PageContext& context, std::string startDirectory, QWidg
     volumeBox_ = place(new QComboBox(rootBox_), "DriveComboBox1", 8, 24, 201, 19);
     directoryList_ = place(new QListWidget(rootBox_), "DirectoryListBox1", 8, 48, 201, 161);
     createButton_ = button(this, "BitBtn8", QStringLiteral("Crear directorios"), 688, 448, 129, 41);
-    sessionList_ = listMemo(this, "Memo10", 16, 272, 185, 89);
+    sessionList_ = listArea(this, "Memo10", 16, 272, 185, 89);
     sessionList_->hide();
 
     templateBox_ =
@@ -45,8 +45,8 @@ TreePage::TreePage(const PageContext& context, std::string startDirectory, QWidg
     levelTwoLabel_ = label(box, "Label7", QStringLiteral("Subdirectorios"), 136, 16);
     levelThreeLabel_ = label(box, "Label13", QStringLiteral("Subsubdirectorios"), 373, 16);
     baseName_ = edit(box, "Edit1", QString(), 8, 32, 121, 21);
-    levelTwoNames_ = listMemo(box, "Memo8", 136, 32, 225, 241);
-    levelThreeNames_ = listMemo(box, "Memo5", 368, 32, 201, 241);
+    levelTwoNames_ = listArea(box, "Memo8", 136, 32, 225, 241);
+    levelThreeNames_ = listArea(box, "Memo5", 368, 32, 201, 241);
     affixesLabel_ =
         label(box, "Label14",
               QStringLiteral("Texto a agregar texto antes y despues de cada nombre de directorio "
@@ -120,8 +120,8 @@ void TreePage::showTemplateTexts(const tree::TreeTemplate& t) {
     suffix2_->setText(toQString(t.suffix2));
     prefix3_->setText(toQString(t.prefix3));
     suffix3_->setText(toQString(t.suffix3));
-    widgets::writeText(*levelTwoNames_, lists::joinLines(t.level2.views()));
-    widgets::writeText(*levelThreeNames_, lists::joinLines(t.level3.views()));
+    levelTwoNames_->setText(lists::joinLines(t.level2.views()));
+    levelThreeNames_->setText(lists::joinLines(t.level3.views()));
 }
 
 void TreePage::updatePreview() {

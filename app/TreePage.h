@@ -15,12 +15,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 namespace widgets {
 class DirectoryPicker;
-}
+class ListArea;
+} // namespace widgets
 
 namespace app {
 
@@ -54,14 +54,14 @@ class TreePage : public QWidget {
     QComboBox* volumeBox_;                      // DriveComboBox1
     QListWidget* directoryList_;                // DirectoryListBox1
     QPushButton* createButton_;                 // BitBtn8
-    QPlainTextEdit* sessionList_;               // Memo10, hidden: the session needs no widget here
+    widgets::ListArea* sessionList_;            // Memo10, hidden: the session needs no widget here
     QGroupBox* templateBox_;                    // GroupBox3
     QLabel* baseLabel_;                         // Label6
     QLabel* levelTwoLabel_;                     // Label7
     QLabel* levelThreeLabel_;                   // Label13
     QLineEdit* baseName_;                       // Edit1
-    QPlainTextEdit* levelTwoNames_;             // Memo8
-    QPlainTextEdit* levelThreeNames_;           // Memo5
+    widgets::ListArea* levelTwoNames_;          // Memo8
+    widgets::ListArea* levelThreeNames_;        // Memo5
     QLabel* affixesLabel_;                      // Label14
     QLineEdit* prefix1_;                        // Edit2
     QLineEdit* suffix1_;                        // Edit3

@@ -32,6 +32,13 @@ constexpr const char* closeWithoutSessionQuestion =
 
 } // namespace
 
+QFont app::windowFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(11);
+    return font;
+}
+
 TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
     : ownDialogs_(dialogs ? nullptr : std::make_unique<widgets::QtDialogs>(this, "Tarnel")),
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
@@ -48,11 +55,7 @@ TForm1::~TForm1() = default;
 void TForm1::buildWindow(const std::string& startDirectory) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnel v1.3"));
-    // A narrow 8-point sans serif, so that every caption fits its control.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStretch(QFont::Condensed);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(app::windowFont());
     resize(windowWidth, windowHeight);
 
     clientArea_ = new QScrollArea(this);

@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnel"));
+    QApplication::setFont(app::windowFont());
     widgets::QtDialogs startupDialogs(nullptr, "Tarnel");
     app::runHandler(startupDialogs, [] {
         TForm1 form;

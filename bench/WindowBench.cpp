@@ -7,14 +7,13 @@
 #include "platform/Collator.h"
 #include "platform/Dialogs.h"
 #include "platform/TextCodec.h"
-#include "widgets/TextArea.h"
+#include "widgets/ListArea.h"
 
 #include "lists/Affix.h"
 #include "lists/Sort.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -49,12 +48,12 @@ void settle() {
 }
 
 // The list areas, as the program reads and fills them.
-using Area = QPlainTextEdit;
+using Area = widgets::ListArea;
 std::string areaText(const Area& area) {
-    return widgets::readText(area);
+    return std::string(area.text());
 }
 void fillArea(Area& area, std::string_view text) {
-    widgets::writeText(area, text);
+    area.setText(text);
 }
 
 template <class Widget> Widget& control(QWidget& form, const char* name) {

@@ -29,6 +29,10 @@ class Failure : public std::runtime_error {
                        ": it is UTF-16 text; save it as UTF-8 and open it again");
     }
     static Failure outOfMemory() { return Failure("Out of memory"); }
+    // A file larger than the memory that is left.
+    static Failure notEnoughMemory(const std::string& path) {
+        return Failure("Cannot open file " + path + ": not enough memory");
+    }
     static Failure noCollator() { return Failure("No collator available"); }
 
   private:

@@ -9,10 +9,10 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -143,11 +143,14 @@ bool ListArea::setTextWithProgress(std::string_view bytes, QWidget* dialogParent
 bool ListArea::fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
                                 QWidget* dialogParent, const QString& label, size_t threshold) {
     DocumentFill fill(*this, size);
-    std::unique_ptr<QProgressDialog> progress;
-    if (size > threshold) {
+    // Events run between pieces: the window may close this area or the
+    // dialog's parent (and with it the dialog) meanwhile, which ends the fill.
+    const bool showProgress = size > threshold;
+    QPointer<QProgressDialog> progress;
+    const auto closeProgress = qScopeGuard([&] { delete progress.data(); });
+    if (showProgress) {
         constexpr int steps = 1000;
-        progress = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancelar"), 0, steps,
-                                                     dialogParent);
+        progress = new QProgressDialog(label, QStringLiteral("Cancelar"), 0, steps, dialogParent);
         progress->setObjectName(QStringLiteral("listAreaProgress"));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
@@ -155,7 +158,6 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
         progress->setAutoClose(false);
         progress->show();
     }
-    // Events run between pieces: the window may close this area meanwhile.
     const QPointer<ListArea> self(this);
     size_t done = 0;
     for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
@@ -164,11 +166,11 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
             fill.add(part);
             piece.remove_prefix(part.size());
             done += part.size();
-            if (!progress)
+            if (!showProgress)
                 continue;
             progress->setValue(static_cast<int>(std::min(done, size) * progress->maximum() / size));
             QCoreApplication::processEvents();
-            if (!self || progress->wasCanceled())
+            if (!self || !progress || progress->wasCanceled())
                 return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "support/AreaText.h"
+#include "support/Captions.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
@@ -25,7 +26,7 @@ class CompareTab : public testing::Test {
     TForm1 window{&dialogs};
     testing_support::FormControls form{window};
 
-    void setList(QPlainTextEdit* memo, const std::string& text) {
+    void setList(widgets::ListArea* memo, const std::string& text) {
         testing_support::setAreaText(memo, text);
     }
     std::string result() const { return areaText(form.Memo3); }
@@ -56,9 +57,8 @@ TEST_F(CompareTab, ControlsStandAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(form.BitBtn3->text(), QStringLiteral("Abrir"));
     EXPECT_EQ(form.BitBtn5->text(), QStringLiteral("Guardar"));
     for (auto* memo : {form.Memo1, form.Memo2, form.Memo3}) {
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-        EXPECT_TRUE(memo->toPlainText().isEmpty());
-        EXPECT_TRUE(memo->tabChangesFocus());
+        testing_support::expectListArea(*memo);
+        EXPECT_TRUE(memo->text().empty());
     }
 }
 

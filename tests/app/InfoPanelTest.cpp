@@ -1,6 +1,6 @@
 #include "app/InfoLinks.h"
 #include "app/Unit1.h"
-#include "support/AreaText.h"
+#include "support/Captions.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 
@@ -60,7 +60,7 @@ TEST_F(InfoPanel, ChangeLogHoldsItsLinesExactly) {
         "directorios",
         "- Se hicieron cambios menores en la interfaz de usuario.",
     };
-    EXPECT_EQ(testing_support::areaLines(form.Memo4), expected);
+    EXPECT_EQ(testing_support::textLines(*form.Memo4), expected);
 }
 
 TEST_F(InfoPanel, ChangeLogIsAnEditableUnwrappedAreaWithBothScrollBarsOnItsTab) {
@@ -77,7 +77,7 @@ TEST_F(InfoPanel, ChangeLogIsAnEditableUnwrappedAreaWithBothScrollBarsOnItsTab) 
 }
 
 TEST_F(InfoPanel, PolicyTextKeepsItsLineStructure) {
-    const auto lines = testing_support::areaLines(form.Memo13);
+    const auto lines = testing_support::textLines(*form.Memo13);
     ASSERT_EQ(lines.size(), 21u);
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "support/AreaText.h"
+#include "support/Captions.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
@@ -28,8 +29,10 @@ namespace {
 
 class SortAffixTabs : public testing::Test {
   protected:
-    static Lines lines(const QPlainTextEdit& memo) { return testing_support::areaLines(&memo); }
-    static std::string text(const QPlainTextEdit& memo) { return testing_support::areaText(&memo); }
+    static Lines lines(const widgets::ListArea& memo) { return testing_support::areaLines(&memo); }
+    static std::string text(const widgets::ListArea& memo) {
+        return testing_support::areaText(&memo);
+    }
 
     ScriptedDialogs dialogs;
     TForm1 window{&dialogs};
@@ -50,19 +53,7 @@ void PrintTo(const ControlRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-QString captionOf(const QWidget& w) {
-    if (auto* l = qobject_cast<const QLabel*>(&w))
-        return l->text();
-    if (auto* b = qobject_cast<const QPushButton*>(&w))
-        return b->text();
-    if (auto* g = qobject_cast<const QGroupBox*>(&w))
-        return g->title();
-    if (auto* e = qobject_cast<const QLineEdit*>(&w))
-        return e->text();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(&w))
-        return m->toPlainText();
-    return QStringLiteral("<no caption>");
-}
+using testing_support::captionOf;
 
 class SortAffixControls : public SortAffixTabs, public testing::WithParamInterface<ControlRow> {};
 
@@ -78,10 +69,8 @@ TEST_P(SortAffixControls, StandWhereTheFormPutsThem) {
         EXPECT_EQ(w->geometry(), row.geometry);
     else
         EXPECT_EQ(w->pos(), row.geometry.topLeft());
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-        EXPECT_FALSE(memo->isReadOnly());
-    }
+    if (auto* area = qobject_cast<widgets::ListArea*>(w))
+        testing_support::expectListArea(*area);
 }
 
 QRect at(int x, int y) {
@@ -93,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ControlRow{"Label4", "TabSheet2", "QLabel", "Lista 1", at(8, 24)},
         ControlRow{"Label5", "TabSheet2", "QLabel", "Resultado", at(272, 24)},
-        ControlRow{"Memo6", "TabSheet2", "QPlainTextEdit", "", QRect(8, 40, 250, 257)},
-        ControlRow{"Memo7", "TabSheet2", "QPlainTextEdit", "", QRect(272, 40, 250, 257)},
+        ControlRow{"Memo6", "TabSheet2", "widgets::ListArea", "", QRect(8, 40, 250, 257)},
+        ControlRow{"Memo7", "TabSheet2", "widgets::ListArea", "", QRect(272, 40, 250, 257)},
         ControlRow{"RadioGroup2", "TabSheet2", "QGroupBox", "Accion", QRect(8, 344, 321, 65)},
         ControlRow{"BitBtn2", "TabSheet2", "QPushButton", "Ordenar", QRect(344, 352, 75, 25)},
         ControlRow{"BitBtn6", "TabSheet2", "QPushButton", "Abrir", QRect(184, 304, 75, 25)},
@@ -115,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"BitBtn9", "TabSheet4", "QPushButton", "Procesar", QRect(256, 104, 75, 25)},
         ControlRow{"Label11", "TabSheet4", "QLabel", "Lista", at(8, 136)},
         ControlRow{"Label12", "TabSheet4", "QLabel", "Resultado", at(272, 136)},
-        ControlRow{"Memo11", "TabSheet4", "QPlainTextEdit", "", QRect(8, 152, 250, 257)},
-        ControlRow{"Memo12", "TabSheet4", "QPlainTextEdit", "", QRect(272, 152, 250, 257)},
+        ControlRow{"Memo11", "TabSheet4", "widgets::ListArea", "", QRect(8, 152, 250, 257)},
+        ControlRow{"Memo12", "TabSheet4", "widgets::ListArea", "", QRect(272, 152, 250, 257)},
         ControlRow{"BitBtn10", "TabSheet4", "QPushButton", "Abrir", QRect(184, 416, 75, 25)},
         ControlRow{"BitBtn11", "TabSheet4", "QPushButton", "Guardar", QRect(448, 416, 75, 25)}),
     [](const auto& info) { return std::string(info.param.name); });

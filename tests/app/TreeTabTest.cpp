@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "platform/FileSystem.h"
 #include "support/AreaText.h"
+#include "support/Captions.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
@@ -35,20 +36,6 @@ const std::string initialSession = "base\r\npre1\r\npost1\r\npre2\r\npost2\r\npr
                                    "item1\r\nitem2\r\nitem3\r\nitem4\r\n"
                                    "*-*-*-*-*-*-*-*-*-*-*\r\n"
                                    "subitem1\r\nsubitem2\r\nsubitem3\r\n";
-
-QString captionOf(QWidget* w) {
-    if (auto* box = qobject_cast<QGroupBox*>(w))
-        return box->title();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-        return memo->toPlainText();
-    return {};
-}
 
 std::string pathOf(const QListWidgetItem* item) {
     return item->data(Qt::UserRole).toByteArray().toStdString();
@@ -122,15 +109,15 @@ TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
             EXPECT_EQ(w->pos(), row.place.topLeft());
         }
         if (!row.caption.isNull()) {
-            EXPECT_EQ(captionOf(w), row.caption);
+            EXPECT_EQ(testing_support::captionOf(*w), row.caption);
         }
     }
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
     EXPECT_TRUE(form.Memo10->isHidden());
     EXPECT_FALSE(form.CheckBox3->isChecked());
     EXPECT_FALSE(form.CheckBox4->isChecked());
-    for (QPlainTextEdit* memo : {form.Memo8, form.Memo5, form.Memo10})
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    for (widgets::ListArea* area : {form.Memo8, form.Memo5, form.Memo10})
+        testing_support::expectListArea(*area);
     EXPECT_EQ(testing_support::areaLines(form.Memo8),
               (std::vector<std::string>{"item1", "item2", "item3", "item4"}));
     EXPECT_EQ(form.TreeView1->indentation(), 19);

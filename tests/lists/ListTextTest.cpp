@@ -22,8 +22,9 @@ TEST_P(SplitLines, CutsAtLfAndTheEmptyPieceAfterAFinalBreakIsNoLine) {
     const lists::SplitText split = lists::splitLines(c.text);
     EXPECT_EQ(strings(split.lines), c.lines);
     EXPECT_EQ(split.finalBreak, c.finalBreak);
-    if (c.finalBreak)
+    if (c.finalBreak) {
         EXPECT_EQ(lists::joinLines(split.lines), c.text) << "joining gives the text back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

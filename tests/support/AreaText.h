@@ -1,25 +1,24 @@
 #pragma once
 // The text of a list area as the logic sees it: bytes with LF line breaks.
 
-#include "widgets/TextArea.h"
+#include "widgets/ListArea.h"
 
-#include <QPlainTextEdit>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace testing_support {
 
-inline std::string areaText(const QPlainTextEdit* area) {
-    return widgets::readText(*area);
+inline std::string areaText(const widgets::ListArea* area) {
+    return std::string(area->text());
 }
 
-inline void setAreaText(QPlainTextEdit* area, std::string_view text) {
-    widgets::writeText(*area, text);
+inline void setAreaText(widgets::ListArea* area, std::string_view text) {
+    area->setText(text);
 }
 
 // The area's lines; the empty piece after a final break is no line.
-inline std::vector<std::string> areaLines(const QPlainTextEdit* area) {
+inline std::vector<std::string> areaLines(const widgets::ListArea* area) {
     const std::string text = areaText(area);
     std::vector<std::string> lines;
     size_t start = 0;

@@ -4,6 +4,7 @@
 // controls to themselves.
 
 #include "app/TreePage.h"
+#include "widgets/ListArea.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@
 namespace testing_support {
 
 // The widget kind of the text areas that hold lists.
-using ListAreaWidget = QPlainTextEdit;
+using ListAreaWidget = widgets::ListArea;
 
 // The descendant of root called name; throws when there is none, so a test
 // names the control it misses.
