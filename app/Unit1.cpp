@@ -8,6 +8,7 @@
 #include "SortPage.h"
 #include "TreePage.h"
 #include "platform/FileSystem.h"
+#include "widgets/EnterClicksButtons.h"
 #include "widgets/QtDialogs.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,10 @@ constexpr int windowHeight = 572;
 // The extent of the controls; the window scrolls when its client area is smaller.
 constexpr int contentWidth = 1054;
 constexpr int contentHeight = 542;
+
+// Asked on close when the session file could not be written.
+constexpr const char* closeWithoutSessionQuestion =
+    "No se pudo guardar la plantilla del árbol. ¿Cerrar sin guardarla?";
 
 } // namespace
 
@@ -57,6 +62,9 @@ void TForm1::buildWindow(const std::string& startDirectory) {
     clientArea_->setObjectName(QStringLiteral("clientArea"));
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setWidgetResizable(true);
+    // Only scrolls: Tab goes from the last control of a page straight back to
+    // the page control.
+    clientArea_->setFocusPolicy(Qt::NoFocus);
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(contentWidth, contentHeight);
@@ -80,6 +88,8 @@ void TForm1::buildWindow(const std::string& startDirectory) {
     pages_->addTab(changeLogPage_, QStringLiteral("Log de cambios"));
     infoPanel_ = new app::InfoPanel(client, pages_, dialogs_); // Memo13 follows the pages
     pages_->setCurrentWidget(treePage_);
+    pages_->setFocus(); // the first control of the tab order has the focus at start
+    widgets::enterClicksButtons(*this);
 }
 
 void TForm1::FormCreate() {
@@ -91,8 +101,10 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A failed save of the session keeps the window open; the next close tries again.
-    if (context_.run([this] { FormClose(); }))
+    // After a failed save of the session the user chooses: close without it, or
+    // keep the window open and try again at the next close. Where the session
+    // can never be written, the window could not be closed otherwise.
+    if (context_.run([this] { FormClose(); }) || dialogs_.ask(closeWithoutSessionQuestion))
         event->accept();
     else
         event->ignore();

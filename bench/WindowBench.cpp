@@ -33,6 +33,7 @@ class BenchDialogs : public platform::Dialogs {
         return std::nullopt;
     }
     bool confirm(const std::string&) override { return false; }
+    bool ask(const std::string&) override { return false; }
     void showMessage(const std::string& text) override { errors.push_back(text); }
     void showError(const std::string& text) override { errors.push_back(text); }
     void openUrl(const std::string&) override {}

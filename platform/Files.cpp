@@ -67,13 +67,26 @@ bool writeAll(int fd, std::string_view bytes) {
 
 std::string readWholeFile(const std::string& path, const std::string& shownPath) {
     const std::string& shown = shownPath.empty() ? path : shownPath;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // A pipe would block the open or the read, and a device may never end:
+    // only a regular file is read. Looked at before opening, since opening a
+    // device can have effects of its own; looked at again on the open file, in
+    // case the name changed hands in between.
+    auto refuse = [&shown](const struct stat& st) {
+        if (S_ISDIR(st.st_mode))
+            throw Failure::cannotOpen(shown);
+        if (!S_ISREG(st.st_mode))
+            throw Failure::notRegularFile(shown);
+    };
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (::stat(path.c_str(), &st) != 0)
         throw Failure::cannotOpen(shown);
+    refuse(st);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
+        throw Failure::cannotOpen(shown);
+    refuse(st);
     std::string bytes;
-    if (S_ISREG(st.st_mode))
-        bytes.reserve(static_cast<size_t>(st.st_size));
+    bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

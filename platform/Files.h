@@ -8,7 +8,9 @@
 namespace platform {
 
 // Reads every byte of a regular file. Throws "Cannot open file <shownPath>",
-// shownPath being the path as the user should see it (path when empty).
+// shownPath being the path as the user should see it (path when empty), with
+// ": it is not a regular file" added for a pipe, a device or a socket, which it
+// neither waits for nor reads.
 std::string readWholeFile(const std::string& path, const std::string& shownPath = {});
 
 // Replaces path with bytes so that the previous file stays whole on any failure:

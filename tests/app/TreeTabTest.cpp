@@ -263,18 +263,39 @@ TEST_F(TreeTab, SessionStaysInTheStartUpDirectoryWhenAnotherDirectoryIsOpened) {
     EXPECT_FALSE(fs::exists(start + "/sub/Tarnelv1.INI"));
 }
 
+const std::string closeWithoutSession = "No se pudo guardar la plantilla del \xC3\xA1rbol. \xC2\xBF"
+                                        "Cerrar sin guardarla?";
+
 TEST_F(TreeTab, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
     fs::create_directory(start + "/Tarnelv1.INI"); // a directory in the way
     TForm1 window(&dialogs, start);
     testing_support::FormControls form(window);
     window.show();
+    dialogs.questionAnswers = {false};
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."});
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession})
+        << "after the error the user is asked, and No keeps the window";
 
     fs::remove(start + "/Tarnelv1.INI");
     EXPECT_TRUE(window.close());
     EXPECT_EQ(session(), initialSession);
+    EXPECT_EQ(dialogs.questions.size(), 1u) << "a save that works asks nothing";
+}
+
+// Where the session file can never be written, Yes is the way out.
+TEST_F(TreeTab, FailedSaveClosesTheWindowWhenTheUserAgreesToCloseWithoutIt) {
+    fs::create_directory(start + "/Tarnelv1.INI");
+    TForm1 window(&dialogs, start);
+    window.show();
+    dialogs.questionAnswers = {true};
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."})
+        << "the error box comes first, as it was";
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession});
+    EXPECT_TRUE(fs::is_directory(start + "/Tarnelv1.INI"));
 }
 
 TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTemplate) {

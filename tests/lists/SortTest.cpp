@@ -130,13 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {"pingüino", "canción", "camión"},
                  {"canción", "camión", "pingüino"}},
         // Reversing bytes would put the two bytes of 'á' first and sort them as garbage.
-        SortCase{"accentedEndingSortsAsItsLetter", reversed, {"xb", "xá"}, {"xá", "xb"}}),
+        SortCase{"accentedEndingSortsAsItsLetter", reversed, {"xb", "xá"}, {"xá", "xb"}},
+        // Reversed, an invalid sequence stays escaped bytes, which sort after
+        // letters; read again as bytes, \xC3\x80 would be 'À' and \xE9\x80\x80 U+9000.
+        SortCase{
+            "invalidBytesDoNotJoinIntoALetter", reversed, {"z", "\x80\xC3"}, {"z", "\x80\xC3"}},
+        SortCase{"invalidBytesDoNotJoinIntoALetterWhateverTheInputOrder",
+                 reversed,
+                 {"\x80\xC3", "z"},
+                 {"z", "\x80\xC3"}},
+        SortCase{"invalidBytesDoNotJoinIntoAnIdeograph",
+                 reversed,
+                 {"\x80\x80\xE9", "\x80"},
+                 {"\x80", "\x80\x80\xE9"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
     const platform::Collator collator("es_ES");
-    // Reversed, the first line reads as the valid 'À', the same as the second line;
-    // reversing a sort key back would therefore give the second line twice.
+    // Read again as bytes, the first line reversed would be the valid 'À', the
+    // same as the second line; every line must still come back as given.
     const Lines input = {"\x80\xc3", "\xc3\x80", "a\xff", "b"};
     for (SortOrder mode : {plain, reversed}) {
         Lines result = strings(lists::sortLines(mode, views(input), collator));

@@ -30,6 +30,19 @@ TEST(Files, ReadRefusesWhatIsNotAReadableFile) {
               "Cannot open file " + dir.path());
 }
 
+// A pipe without a writer would block the read forever and a device like
+// /dev/zero never ends: whatever is not a regular file is refused at once.
+TEST(Files, ReadRefusesWhatIsNotARegularFileWithoutWaiting) {
+    TempDir dir;
+    const std::string pipe = dir.file("pipe"), link = dir.file("link");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", link);
+    for (const std::string& path : {pipe, link, std::string("/dev/zero"), std::string("/dev/null")})
+        EXPECT_EQ(failureOf([&] { platform::readWholeFile(path); }),
+                  "Cannot open file " + path + ": it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
 TEST(Files, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
     TempDir dir;
     const std::string path = dir.file("list.txt");
