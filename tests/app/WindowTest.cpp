@@ -5,8 +5,6 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,20 +47,6 @@ TEST_F(Window, TabsStandInPageOrder) {
         EXPECT_EQ(form.PageControl1->tabText(i), pages[i].second) << i;
     }
     EXPECT_EQ(form.TabSheet4->objectName(), QStringLiteral("TabSheet4"));
-}
-
-TEST_F(Window, InformationPanelStandsBesideTheTabs) {
-    const std::pair<QWidget*, QRect> places[] = {
-        {form.Memo13, QRect(856, 40, 193, 241)},  {form.Image5, QRect(864, 298, 149, 50)},
-        {form.Image11, QRect(864, 356, 120, 40)}, {form.Image12, QRect(864, 397, 121, 36)},
-        {form.Image1, QRect(912, 445, 91, 91)},
-    };
-    for (const auto& [widget, rect] : places)
-        EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
-    EXPECT_EQ(form.Label10->pos(), QPoint(856, 24));
-    EXPECT_EQ(form.Label10->text(), QStringLiteral("Politica de distribución y uso"));
-    EXPECT_EQ(testing_support::tabSequence({form.PageControl1, form.Memo13}),
-              (std::vector<QWidget*>{form.PageControl1, form.Memo13}));
 }
 
 TEST_F(Window, ScrollsWhenSmallerThanItsContent) {

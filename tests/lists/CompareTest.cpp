@@ -2,6 +2,7 @@
 #include "lists/ListText.h"
 #include "platform/Collator.h"
 #include "support/Lines.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"q", "b"},
                     {"m"},
                     {"z", "a", "q", "b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(Compare, TheFinalBreakAddsNoLineAndResultLinesEachEndWithABreak) {
     const auto list1 = lists::splitLines("x\ny"), list2 = lists::splitLines("x\n");
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"casa", "Casa", "CASA", "árbol", "arbol", "ÁRBOL", "niño", "nino", "", " ", "casa ",
                   "a\xE1", "a\xC3\xA1", "cafe\xCC\x81", "café", "ñu", "Ñu", "pingüino", "pinguino",
                   "x\ty", "ß", "ss", "\xEF\xAC\x81n", "FIN", "a\x01" "b", "AB"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 // clang-format on
 
 TEST(CompareProperty, LargeListsUseEveryCoreAndStillAgree) {

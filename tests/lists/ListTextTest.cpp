@@ -1,5 +1,6 @@
 #include "lists/ListText.h"
 #include "support/Lines.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"carriageReturnIsText", "a\r\nb\r", {"a\r", "b\r"}, false},
                     SplitCase{
                         "spacesAndBytesKept", " a \n\t\n\xFF\n", {" a ", "\t", "\xFF"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(JoinLines, EveryLineIsFollowedByLf) {
     const std::string_view lines[] = {"x", "", std::string_view("\0y", 2)};

@@ -1,6 +1,7 @@
 #include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "support/Lines.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReverseCase{"overlongSequenceIsTwoCharacters", "\xc0\xaf", "\xaf\xc0"},
                     // U+2029 is kept as bytes by the text codec, so it is three characters
                     ReverseCase{"codecEscapedCharacter", "x\xe2\x80\xa9", "\xa9\x80\xe2x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 struct SortCase {
     const char* name;
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                  plain,
                  {"pingüino", "camión", "canción"},
                  {"camión", "canción", "pingüino"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Reversed, SortLines,
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                  reversed,
                  {"\x80\x80\xE9", "\x80"},
                  {"\x80", "\x80\x80\xE9"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
     const platform::Collator collator("es_ES");

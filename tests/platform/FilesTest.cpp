@@ -1,5 +1,5 @@
 #include "platform/Files.h"
-#include "platform/Failure.h"
+#include "support/Failures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +9,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using testing_support::failureOf;
 using testing_support::TempDir;
 
 namespace {
-
-template <class F> std::string failureOf(F&& f) {
-    try {
-        f();
-    } catch (const platform::Failure& e) {
-        return e.what();
-    }
-    return "no failure";
-}
 
 TEST(Files, ReadRefusesWhatIsNotAReadableFile) {
     TempDir dir;

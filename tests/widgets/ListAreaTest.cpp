@@ -1,6 +1,7 @@
 #include "widgets/ListArea.h"
 
 #include "platform/TextCodec.h"
+#include "support/RowName.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                           s += i % 97 == 0 ? "\xE9" : "abcdefgh\xC3\xA1";
                       return s + "\nfin";
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(ListArea, IsConfiguredAsAListArea) {
     ListArea area;
