@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace testing_support {
 
@@ -31,6 +32,12 @@ inline void PrintTo(const ControlRow& row, std::ostream* os) {
     *os << row.name;
 }
 
+// "x,y WxH", so that a failed check reads as a place.
+inline std::string placeText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
 // Checks that the descendant of root called row.name matches the row; a list
 // area must also pass expectListArea.
 inline void expectControl(const QWidget& root, const ControlRow& row) {
@@ -39,15 +46,21 @@ inline void expectControl(const QWidget& root, const ControlRow& row) {
     ASSERT_NE(w, nullptr) << "no control named " << row.name;
     ASSERT_NE(w->parentWidget(), nullptr);
     EXPECT_EQ(w->parentWidget(), root.findChild<QWidget*>(QString::fromLatin1(row.parent)))
-        << "parent " << w->parentWidget()->objectName().toStdString();
-    EXPECT_TRUE(w->inherits(row.kind)) << w->metaObject()->className();
+        << "the parent is " << w->parentWidget()->objectName().toStdString() << ", not "
+        << row.parent;
+    EXPECT_TRUE(w->inherits(row.kind)) << w->metaObject()->className() << ", not " << row.kind;
     if (!row.caption.isNull()) {
-        EXPECT_EQ(captionOf(*w), row.caption);
+        const QString caption = captionOf(*w);
+        EXPECT_EQ(caption, row.caption)
+            << "\"" << caption.toStdString() << "\", not \"" << row.caption.toStdString() << "\"";
     }
     if (row.geometry.isEmpty()) {
-        EXPECT_EQ(w->pos(), row.geometry.topLeft());
+        EXPECT_EQ(w->pos(), row.geometry.topLeft())
+            << "at " << placeText(w->geometry()) << ", not at " << row.geometry.x() << ","
+            << row.geometry.y();
     } else {
-        EXPECT_EQ(w->geometry(), row.geometry);
+        EXPECT_EQ(w->geometry(), row.geometry)
+            << "at " << placeText(w->geometry()) << ", not at " << placeText(row.geometry);
     }
     if (auto* area = qobject_cast<const widgets::ListArea*>(w)) {
         expectListArea(*area);
