@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "support/ControlTable.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
@@ -30,7 +31,8 @@ TEST_F(Window, HasItsCaptionSizeAndOpensOnTheTreeTab) {
     EXPECT_EQ(window.objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(window.size(), QSize(1062, 572));
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
-    EXPECT_EQ(form.PageControl1->geometry(), QRect(8, 8, 841, 529));
+    testing_support::expectControl(
+        window, {"PageControl1", "client", "QTabWidget", {}, QRect(8, 8, 841, 529)});
 }
 
 TEST_F(Window, TabsStandInPageOrder) {
