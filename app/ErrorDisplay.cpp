@@ -13,18 +13,24 @@ std::string withFinalPeriod(std::string message) {
     return message;
 }
 
-bool runHandler(platform::Dialogs& dialogs, const std::function<void()>& handler) {
+std::optional<std::string> failureOf(const std::function<void()>& handler) {
     std::string message;
     try {
         handler();
-        return true;
+        return std::nullopt;
     } catch (const std::bad_alloc&) {
         message = platform::Failure::outOfMemory().what();
     } catch (const std::exception& e) {
         message = e.what();
     }
-    dialogs.showError(withFinalPeriod(message));
-    return false;
+    return withFinalPeriod(std::move(message));
+}
+
+bool runHandler(platform::Dialogs& dialogs, const std::function<void()>& handler) {
+    const std::optional<std::string> failure = failureOf(handler);
+    if (failure)
+        dialogs.showError(*failure);
+    return !failure;
 }
 
 } // namespace app

@@ -25,6 +25,8 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
                            areaPlace.right() - 73, areaPlace.bottom() + 8, 75, 25)) {
     QObject::connect(button_, &QPushButton::clicked, area_,
                      [this, command] { command == Command::Open ? open() : save(); });
+    QObject::connect(area_, &widgets::ListArea::fileDropped, area_,
+                     [this](const std::string& path) { load(path); });
 }
 
 std::string_view ListPane::text() const {
@@ -42,19 +44,25 @@ void ListPane::clear() {
 
 void ListPane::open() {
     context_.run([this] {
-        if (!context_.openDialog.Execute())
-            return;
-        const std::string& path = context_.openDialog.FileName;
-        std::optional<widgets::BusyCursor> busy(std::in_place);
-        try {
-            const lists::ListFileText file = lists::readListFile(path);
-            busy.reset(); // a large text shows its own progress
-            if (area_->setTextWithProgress(file.text, area_->window()))
-                lineBreak_ = file.lineBreak;
-        } catch (const std::bad_alloc&) {
-            throw platform::Failure::notEnoughMemory(path);
-        }
+        if (context_.openDialog.Execute())
+            read(context_.openDialog.FileName);
     });
+}
+
+void ListPane::load(const std::string& path) {
+    context_.run([&] { read(path); });
+}
+
+void ListPane::read(const std::string& path) {
+    std::optional<widgets::BusyCursor> busy(std::in_place);
+    try {
+        const lists::ListFileText file = lists::readListFile(path);
+        busy.reset(); // a large text shows its own progress
+        if (area_->setTextWithProgress(file.text, area_->window()))
+            lineBreak_ = file.lineBreak;
+    } catch (const std::bad_alloc&) {
+        throw platform::Failure::notEnoughMemory(path);
+    }
 }
 
 void ListPane::save() {

@@ -1,20 +1,14 @@
-// Tarnel: start-up. The window is built (and the session read) before it shows.
+// Tarnel: start-up. A command runs without a window; otherwise the window is
+// built (and the session read) before it shows.
 
-#include "ErrorDisplay.h"
+#include "Startup.h"
 #include "Unit1.h"
-#include "widgets/QtDialogs.h"
+#include "cli/Run.h"
 
-#include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnel"));
-    QApplication::setFont(app::windowFont());
-    widgets::QtDialogs startupDialogs(nullptr, "Tarnel");
-    app::runHandler(startupDialogs, [] {
-        TForm1 form;
-        form.show();
-        QApplication::exec();
-    });
-    return 0;
+    if (const std::optional<int> code = cli::run(argc, argv))
+        return *code;
+    return app::runApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
 }

@@ -2,7 +2,9 @@
 # Runs our list tools beside the tools a user would otherwise pick, on the same
 # generated lists, interleaved (ours, peer, ours, peer ... for every round), checks
 # that every peer gives our lines, and prints wall time, CPU time and peak memory
-# side by side with the ratios.
+# side by side with the ratios. "ours" is the command line, the whole process as
+# a user runs it; "engine" is the tool alone (tarnel_bench), whose figures show
+# where the time goes inside.
 #
 #   bench/run.sh [compare] [sort] [affix] [window] [listarea]   (all when none is given)
 #
@@ -52,8 +54,12 @@ install_peers() {
 
 install_peers
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" -j2 --target tarnel_bench listarea_bench bench_generate >/dev/null
+cmake --build "$BUILD" -j2 --target tarnel tarnel_bench listarea_bench bench_generate >/dev/null
 BENCH=$BUILD/bench/tarnel_bench
+TARNEL=$BUILD/app/tarnel
+ACTIONS=(1-not-2 2-not-1 both only-one)
+# Ours writes to standard output redirected to a file, as the peers do: -o would
+# add the flush to disk of an atomic save, which no peer pays.
 
 # The data, made again only when the generator or the size changed.
 stamp="lines=$LINES generator=$(cksum <"$BUILD/bench/bench_generate" | cut -d' ' -f1)"
@@ -131,7 +137,9 @@ for round in $(seq 1 "$ROUNDS"); do
     if wants compare; then
         for action in 0 1 2 3; do
             o=$OUT/compare$action
-            measure compare "action$action" ours "$round" "$BENCH" compare "$action" "$L1" "$L2" "$o-ours.txt"
+            measure compare "action$action" ours "$round" sh -c '"$1" compare "$2" "$3" "$4" >"$5"' _ \
+                "$TARNEL" "${ACTIONS[$action]}" "$L1" "$L2" "$o-ours.txt"
+            measure compare "action$action" engine "$round" "$BENCH" compare "$action" "$L1" "$L2" "$o-engine.txt"
             measure compare "action$action" python-casefold "$round" \
                 "$PYTHON" bench/peers/compare.py "$action" "$L1" "$L2" "$o-python.txt"
             # What a gawk user writes: a hash of the other list's lowercased lines.
@@ -144,6 +152,7 @@ for round in $(seq 1 "$ROUNDS"); do
             3) measure compare action3 gawk-tolower "$round" \
                 sh -c '{ gawk "$1" "$3" "$2"; gawk "$1" "$2" "$3"; } >"$4"' _ "$only" "$L1" "$L2" "$o-gawk.txt" ;;
             esac
+            same "compare action$action engine" "$o-ours.txt" "$o-engine.txt"
             same "compare action$action python-casefold" "$o-ours.txt" "$o-python.txt"
             same "compare action$action gawk-tolower" "$o-ours.txt" "$o-gawk.txt"
         done
@@ -151,10 +160,15 @@ for round in $(seq 1 "$ROUNDS"); do
     if wants sort && [ $have_sort = yes ]; then
         o=$OUT/sort
         for mode in 0 1; do
-            if ! measure sort "mode$mode" ours "$round" "$BENCH" sort "$mode" "$L1" "$o$mode-ours.txt"; then
+            reversed=()
+            [ "$mode" -eq 0 ] || reversed=(--reversed)
+            measure sort "mode$mode" ours "$round" sh -c '"$1" sort $2 "$3" >"$4"' _ \
+                "$TARNEL" "${reversed[*]}" "$L1" "$o$mode-ours.txt"
+            if ! measure sort "mode$mode" engine "$round" "$BENCH" sort "$mode" "$L1" "$o$mode-engine.txt"; then
                 have_sort=no
                 break
             fi
+            same "sort mode$mode engine" "$o$mode-ours.txt" "$o$mode-engine.txt"
             if [ "$mode" -eq 0 ]; then
                 measure sort mode0 gnu-sort "$round" sh -c 'sort "$1" >"$2"' _ "$L1" "$o$mode-peer.txt"
             else
@@ -165,7 +179,10 @@ for round in $(seq 1 "$ROUNDS"); do
     fi
     if wants affix && [ $have_affix = yes ]; then
         o=$OUT/affix
-        if measure affix pre+suf ours "$round" "$BENCH" affix "$PREFIX" "$SUFFIX" "$L1" "$o-ours.txt"; then
+        measure affix pre+suf ours "$round" sh -c '"$1" affix --prefix "$2" --suffix "$3" "$4" >"$5"' _ \
+            "$TARNEL" "$PREFIX" "$SUFFIX" "$L1" "$o-ours.txt"
+        if measure affix pre+suf engine "$round" "$BENCH" affix "$PREFIX" "$SUFFIX" "$L1" "$o-engine.txt"; then
+            same "affix engine" "$o-ours.txt" "$o-engine.txt"
             measure affix pre+suf sed "$round" \
                 sh -c 'sed "s|^|$1|; s|\$|$2|" "$3" >"$4"' _ "$PREFIX" "$SUFFIX" "$L1" "$o-sed.txt"
             measure affix pre+suf mawk "$round" \
@@ -184,8 +201,8 @@ for round in $(seq 1 "$ROUNDS"); do
     if wants window; then
         o=$OUT/window
         measure window compare0 ours "$round" "$BENCH" window compare 0 "$L1" "$L2" "$o-compare0.txt"
-        if [ -f "$OUT/compare0-ours.txt" ]; then
-            same "window compare0 (against the tool alone)" "$OUT/compare0-ours.txt" "$o-compare0.txt"
+        if [ -f "$OUT/compare0-engine.txt" ]; then
+            same "window compare0 (against the tool alone)" "$OUT/compare0-engine.txt" "$o-compare0.txt"
         fi
         if [ $have_window_sort = yes ]; then
             for mode in 0 1; do
@@ -193,14 +210,14 @@ for round in $(seq 1 "$ROUNDS"); do
                     have_window_sort=no
                     break
                 fi
-                [ ! -f "$OUT/sort$mode-ours.txt" ] ||
-                    same "window sort$mode (against the tool alone)" "$OUT/sort$mode-ours.txt" "$o-sort$mode.txt"
+                [ ! -f "$OUT/sort$mode-engine.txt" ] ||
+                    same "window sort$mode (against the tool alone)" "$OUT/sort$mode-engine.txt" "$o-sort$mode.txt"
             done
         fi
         if [ $have_window_affix = yes ]; then
             if measure window affix ours "$round" "$BENCH" window affix "$PREFIX" "$SUFFIX" "$L1" "$o-affix.txt"; then
-                [ ! -f "$OUT/affix-ours.txt" ] ||
-                    same "window affix (against the tool alone)" "$OUT/affix-ours.txt" "$o-affix.txt"
+                [ ! -f "$OUT/affix-engine.txt" ] ||
+                    same "window affix (against the tool alone)" "$OUT/affix-engine.txt" "$o-affix.txt"
             else
                 have_window_affix=no
             fi

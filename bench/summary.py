@@ -69,7 +69,8 @@ def main():
 
     print("Wall and CPU time are medians over rounds (seconds); peak is the largest resident")
     print("size of one process (for a pipeline, its largest process). Ratios: peer / ours in")
-    print("the same round, median [lowest-highest]; above 1 means ours is faster.")
+    print("the same round, median [lowest-highest]; above 1 means ours is faster. ours: the")
+    print("command line, the whole process; engine: the tool alone inside tarnel_bench.")
     header = "{:<8} {:<9} {:<16} {:>7} {:>7} {:>8}   {:<22} {:<22}".format(
         "task", "variant", "who", "wall", "cpu", "peak MB", "wall ratio", "cpu ratio")
     print(header)

@@ -43,13 +43,17 @@ void breaksToLf(std::string& bytes) {
 
 } // namespace
 
-ListFileText parseListBytes(std::string bytes, const std::string& shownPath) {
+void refuseNul(std::string_view piece, std::string_view fileStart, const std::string& shownPath) {
     // Loading only up to a NUL would drop the rest of the file without a word.
-    if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
-        if (startsWithUtf16Mark(bytes))
+    if (std::memchr(piece.data(), '\0', piece.size()) != nullptr) {
+        if (startsWithUtf16Mark(fileStart))
             throw platform::Failure::utf16Text(shownPath);
         throw platform::Failure::notAText(shownPath);
     }
+}
+
+ListFileText parseListBytes(std::string bytes, const std::string& shownPath) {
+    refuseNul(bytes, bytes, shownPath);
     ListFileText file;
     file.lineBreak = firstBreak(bytes);
     breaksToLf(bytes);

@@ -20,6 +20,10 @@ struct ListFileText {
 // line can carry (binary data or UTF-16 text).
 ListFileText parseListBytes(std::string bytes, const std::string& shownPath);
 
+// Throws the refusal above when piece, some bytes of a file that starts with
+// fileStart, holds a NUL.
+void refuseNul(std::string_view piece, std::string_view fileStart, const std::string& shownPath);
+
 // Reads a list file. Throws platform::Failure ("Cannot open file <path>", or the
 // refusals above); shownPath is the path as the user should see it.
 ListFileText readListFile(const std::string& path);

@@ -12,6 +12,7 @@
 #include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/uloc.h>
 #include <unicode/tblcoll.h>
 #include <unicode/ucol.h>
 #include <unicode/uniset.h>
@@ -110,13 +111,20 @@ std::string Collator::localeFromEnvironment() {
             break;
         value = nullptr;
     }
-    if (!value)
-        return {};
-    std::string id(value);
-    id = id.substr(0, id.find_first_of(".@")); // drop the code set and modifier
+    return value ? localeFromName(value) : std::string();
+}
+
+std::string Collator::localeFromName(std::string_view name) {
+    std::string id(name.substr(0, name.find_first_of(".@"))); // drop the code set and modifier
     if (id == "C" || id == "POSIX")
         return {};
     return id;
+}
+
+bool Collator::knownLocale(const std::string& icuLocale) {
+    // ICU takes any id and falls back to the root order: only a language it
+    // knows names rules of their own.
+    return icuLocale.empty() || *uloc_getISO3Language(icuLocale.c_str()) != '\0';
 }
 
 Collator::Collator(const std::string& icuLocale) {

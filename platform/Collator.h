@@ -21,6 +21,11 @@ class Collator {
     // The ICU locale id for LC_ALL, else LC_COLLATE, else LANG; "" (root order)
     // for C, POSIX or nothing set.
     static std::string localeFromEnvironment();
+    // The ICU locale id for a locale name as the environment gives it
+    // ("es_ES.UTF-8" gives "es_ES"); "" for C or POSIX.
+    static std::string localeFromName(std::string_view name);
+    // Whether an ICU locale id names a language ICU knows; "" (root) is known.
+    static bool knownLocale(const std::string& icuLocale);
 
     // A collator for an ICU locale id; "" gives the root order.
     explicit Collator(const std::string& icuLocale);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -23,7 +24,6 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -63,6 +63,14 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Every byte from fd up to its end; expectedSize only sizes the buffer.
+std::string readAll(int fd, size_t expectedSize, const std::string& shown) {
+    std::string bytes;
+    bytes.reserve(expectedSize);
+    readInBlocks(fd, shown, [&](std::string_view block) { bytes.append(block); });
+    return bytes;
+}
+
 } // namespace
 
 std::string readWholeFile(const std::string& path, const std::string& shownPath) {
@@ -85,60 +93,105 @@ std::string readWholeFile(const std::string& path, const std::string& shownPath)
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
         throw Failure::cannotOpen(shown);
     refuse(st);
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
+    return readAll(fd.get(), static_cast<size_t>(st.st_size), shown);
+}
+
+std::string readAllFrom(int fd, const std::string& shownPath) {
+    // A regular file's size spares the text its growing copies.
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    return readAll(fd, regular ? static_cast<size_t>(st.st_size) : 0, shownPath);
+}
+
+void readInBlocks(int fd, const std::string& shownPath,
+                  const std::function<void(std::string_view)>& take) {
+    std::vector<char> buffer(readBlockSize);
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Failure::cannotOpen(shown);
+            throw Failure::cannotOpen(shownPath);
         if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
+            return;
+        take(std::string_view(buffer.data(), static_cast<size_t>(n)));
     }
-    return bytes;
+}
+
+void writeAllTo(int fd, std::string_view bytes) {
+    if (!writeAll(fd, bytes))
+        throw Failure::streamWrite();
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes,
                          const std::string& shownPath) {
-    const std::string& shown = shownPath.empty() ? path : shownPath;
-    const std::string target = resolveTarget(path);
+    AtomicFile file(path, shownPath);
+    file.write(bytes);
+    file.commit();
+}
+
+struct AtomicFile::Temporary {
+    std::string shown;  // the target as the user named it
+    std::string target; // the file replaced: a link's target
+    std::string path;   // the temporary file beside it
+    int fd = -1;        // open until commit()
+    mode_t mode = 0;
+};
+
+AtomicFile::AtomicFile(const std::string& path, const std::string& shownPath)
+    : temporary_(std::make_unique<Temporary>()) {
+    Temporary& t = *temporary_;
+    t.shown = shownPath.empty() ? path : shownPath;
+    t.target = resolveTarget(path);
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::stat(t.target.c_str(), &existing) == 0;
     // Only a regular file is replaced: renaming over a device or a pipe would
     // destroy it instead of writing to it.
     if (path.empty() ||
-        (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)))
-        throw Failure::cannotCreate(shown);
+        (exists && (!S_ISREG(existing.st_mode) || ::access(t.target.c_str(), W_OK) != 0)))
+        throw Failure::cannotCreate(t.shown);
 
-    const auto slash = target.rfind('/');
+    const auto slash = t.target.rfind('/');
     const std::string folder =
-        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temporary = folder + "." + name + ".XXXXXX";
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0)
-        throw Failure::cannotCreate(shown);
+        slash == std::string::npos ? std::string() : t.target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? t.target : t.target.substr(slash + 1);
+    t.path = folder + "." + name + ".XXXXXX";
+    t.fd = ::mkstemp(t.path.data());
+    if (t.fd < 0)
+        throw Failure::cannotCreate(t.shown);
 
-    mode_t mode;
     if (exists) {
-        mode = existing.st_mode & 07777;
+        t.mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        t.mode = 0666 & ~mask;
     }
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    ::fchmod(fd.get(), mode);
-    if (!written || ::close(fd.release()) != 0) {
-        ::unlink(temporary.c_str());
+}
+
+AtomicFile::~AtomicFile() {
+    if (temporary_->fd >= 0) {
+        ::close(temporary_->fd);
+        ::unlink(temporary_->path.c_str());
+    }
+}
+
+void AtomicFile::write(std::string_view bytes) {
+    writeAllTo(temporary_->fd, bytes);
+}
+
+void AtomicFile::commit() {
+    Temporary& t = *temporary_;
+    const bool flushed = ::fsync(t.fd) == 0;
+    ::fchmod(t.fd, t.mode);
+    const int fd = std::exchange(t.fd, -1);
+    if (!flushed || ::close(fd) != 0) {
+        ::unlink(t.path.c_str());
         throw Failure::streamWrite();
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw Failure::cannotCreate(shown);
+    if (::rename(t.path.c_str(), t.target.c_str()) != 0) {
+        ::unlink(t.path.c_str());
+        throw Failure::cannotCreate(t.shown);
     }
 }
 

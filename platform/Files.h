@@ -1,7 +1,10 @@
 #pragma once
-// Whole-file reads and atomic whole-file writes. Failures raise platform::Failure
+// Reads of whole files and descriptors, and atomic writes. Failures raise platform::Failure
 // with the message that names the file.
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,22 @@ namespace platform {
 // neither waits for nor reads.
 std::string readWholeFile(const std::string& path, const std::string& shownPath = {});
 
+// Reads every byte from an open descriptor (a pipe, standard input) up to its
+// end. Throws "Cannot open file <shownPath>" when reading fails.
+std::string readAllFrom(int fd, const std::string& shownPath);
+
+// The most bytes one read takes.
+inline constexpr size_t readBlockSize = size_t{1} << 20;
+
+// Reads an open descriptor up to its end, handing the bytes to take as they
+// come, at most readBlockSize at a time. Throws as readAllFrom.
+void readInBlocks(int fd, const std::string& shownPath,
+                  const std::function<void(std::string_view)>& take);
+
+// Writes every byte to an open descriptor. Throws "Stream write error" when it
+// takes fewer.
+void writeAllTo(int fd, std::string_view bytes);
+
 // Replaces path with bytes so that the previous file stays whole on any failure:
 // the bytes go to a temporary file in the same folder, which is flushed and then
 // renamed over the target. A symbolic link is followed and its target replaced.
@@ -20,5 +39,26 @@ std::string readWholeFile(const std::string& path, const std::string& shownPath 
 // "Stream write error" when the file system takes fewer bytes than given.
 void writeFileAtomically(const std::string& path, std::string_view bytes,
                          const std::string& shownPath = {});
+
+// A file replaced as writeFileAtomically replaces it, its bytes given in pieces:
+// they go to the temporary file as they come, and commit() renames it over the
+// target. Destroyed without commit(), it leaves the previous file as it was.
+class AtomicFile {
+  public:
+    // Throws "Cannot create file <shownPath>" when the target cannot be written.
+    explicit AtomicFile(const std::string& path, const std::string& shownPath = {});
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Throws "Stream write error" when the file system takes fewer bytes.
+    void write(std::string_view bytes);
+    // Flushes the bytes and puts the file in place of the target.
+    void commit();
+
+  private:
+    struct Temporary;
+    std::unique_ptr<Temporary> temporary_;
+};
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QMimeData>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <utility>
 
 // Scintilla's ILoader, from Scintilla's ILexer.h, which QScintilla does not
@@ -75,6 +78,14 @@ class DocumentFill {
   private:
     ILoader* loader_ = nullptr;
 };
+
+// The local file that a drag carries, when it carries exactly one.
+std::optional<std::string> draggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile())
+        return std::nullopt;
+    return QFile::encodeName(data->urls().front().toLocalFile()).toStdString();
+}
 
 } // namespace
 
@@ -251,6 +262,29 @@ QMimeData* ListArea::toMimeData(const QByteArray& text, bool rectangular) const 
 void ListArea::notifyAccessibility(int updated) {
     if ((updated & SC_UPDATE_SELECTION) && QAccessible::isActive())
         ListAreaAccessible::caretMoved(*this);
+}
+
+void ListArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragEnterEvent(event);
+}
+
+void ListArea::dragMoveEvent(QDragMoveEvent* event) {
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragMoveEvent(event);
+}
+
+void ListArea::dropEvent(QDropEvent* event) {
+    if (const auto path = draggedFile(event->mimeData())) {
+        event->acceptProposedAction();
+        emit fileDropped(*path);
+        return;
+    }
+    QsciScintilla::dropEvent(event);
 }
 
 } // namespace widgets

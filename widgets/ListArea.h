@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace widgets {
@@ -57,7 +58,15 @@ class ListArea : public QsciScintilla {
     // from which Scintilla's Qt layer builds its fonts.
     using QWidget::setFont;
 
+  signals:
+    // A file was dropped on the area; the area does not change by itself.
+    // Dropped text is inserted as typed text is.
+    void fileDropped(const std::string& path);
+
   protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -70,6 +71,28 @@ TEST(Collator, LocaleComesFromTheEnvironmentInOrder) {
     }
     for (int i = 0; i < 3; ++i)
         had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Collator, ReadsALocaleNameAsTheEnvironmentWouldGiveIt) {
+    const std::tuple<const char*, const char*, bool> rows[] = {
+        {"es_ES.UTF-8", "es_ES", true},
+        {"de_DE@euro", "de_DE", true},
+        {"th", "th", true},
+        {"sr_Latn_RS", "sr_Latn_RS", true},
+        {"C", "", true},
+        {"POSIX", "", true},
+        {"C.UTF-8", "", true},
+        {"xx_YY", "xx_YY", false},
+        {"klingon", "klingon", false},
+    };
+    for (const auto& [name, id, known] : rows) {
+        EXPECT_EQ(platform::Collator::localeFromName(name), id) << name;
+        EXPECT_EQ(platform::Collator::knownLocale(id), known) << name;
+    }
 }
 
 } // namespace

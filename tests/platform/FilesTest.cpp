@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing_support::failureOf;
 using testing_support::TempDir;
@@ -99,6 +101,57 @@ TEST(Files, AShortWriteIsAStreamWriteErrorAndKeepsThePreviousFile) {
     EXPECT_EQ(TempDir::read(path), "previous");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "the temporary file is removed";
+}
+
+TEST(Files, AnAtomicFileWrittenInPiecesReplacesTheTargetOnlyOnCommit) {
+    TempDir dir;
+    const std::string path = dir.file("list.txt");
+    TempDir::write(path, "previous");
+    auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    };
+    {
+        platform::AtomicFile file(path);
+        file.write("uno\n");
+        file.write("dos\n");
+        EXPECT_EQ(TempDir::read(path), "previous") << "nothing shows before commit";
+        // Dropped without commit, as when a later read fails.
+    }
+    EXPECT_EQ(TempDir::read(path), "previous");
+    EXPECT_EQ(entries(), 1) << "the temporary file is removed";
+    {
+        platform::AtomicFile file(path);
+        file.write("uno\n");
+        file.write("dos\n");
+        file.commit();
+    }
+    EXPECT_EQ(TempDir::read(path), "uno\ndos\n");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST(Files, ReadsADescriptorToItsEndInBlocks) {
+    TempDir dir;
+    const std::string path = dir.file("big.txt");
+    std::string bytes(platform::readBlockSize * 2 + 17, 'x');
+    bytes[platform::readBlockSize] = 'y';
+    TempDir::write(path, bytes);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::vector<size_t> sizes;
+    std::string joined;
+    platform::readInBlocks(fd, path, [&](std::string_view block) {
+        sizes.push_back(block.size());
+        joined.append(block);
+    });
+    ::lseek(fd, 0, SEEK_SET);
+    EXPECT_EQ(platform::readAllFrom(fd, path), bytes);
+    ::close(fd);
+    EXPECT_EQ(joined, bytes);
+    EXPECT_EQ(sizes.size(), 3u);
+
+    const int directory = ::open(dir.path().c_str(), O_RDONLY);
+    EXPECT_EQ(failureOf([&] { platform::readAllFrom(directory, "(folder)"); }),
+              "Cannot open file (folder)");
+    ::close(directory);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program as a user starts it: the window appears under its exact
-# title, centred on the screen, and closing it ends the process with code 0.
+# title and icon, centred on the screen, and closing it ends the process with code 0.
 # Usage: window_smoke.sh <tarnel> <xclose>
 set -u
 TARNEL=$1 XCLOSE=$2
@@ -21,6 +21,13 @@ check_screen() {
     echo "$geometry" | grep -q "Position: $want_x,$want_y " ||
         fail "window not at $want_x,$want_y on ${width}x${height}"
     echo "$geometry" | grep -q "Geometry: 1062x572" || fail "window is not 1062x572"
+    # The window shows the application icon: its sizes reach the window manager.
+    local icon
+    icon=$(xprop -id "$id" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+    echo "window icon: $icon"
+    for size in 16 32 48; do
+        [[ $icon == *"Icon ($size x $size)"* ]] || fail "the window does not show a ${size}x${size} icon"
+    done
     "$XCLOSE" "$id" || fail "could not ask the window to close"
     wait_for_exit "$APP_PID" || fail "the program did not end after closing its window"
     APP_PID=

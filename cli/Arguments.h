@@ -1,0 +1,53 @@
+#pragma once
+// The command line read into what to do: open the window, print a help or the
+// version, run one list tool, or refuse a command line that makes no sense.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum class Tool { Compare, Sort, Affix };
+
+// The four actions of the comparison, by their command-line names.
+enum class Action { FirstNotSecond, SecondNotFirst, Both, OnlyOne };
+
+// The list name that stands for standard input.
+inline constexpr const char* standardInputName = "-";
+
+struct Command {
+    Tool tool = Tool::Compare;
+    Action action = Action::FirstNotSecond; // compare
+    bool reversed = false;                  // sort
+    std::string prefix;                     // affix
+    std::string suffix;                     // affix
+    std::vector<std::string> lists;         // file names; "-" reads standard input
+    std::optional<std::string> output;      // a file, instead of standard output
+    std::optional<std::string> locale;      // instead of the environment's
+};
+
+struct Arguments {
+    enum class Kind {
+        Window,  // no command: the window opens
+        Help,    // print the help of tool, or the general one
+        Version, // print the version
+        Run,     // run command
+        Usage,   // a command line that makes no sense: error says why
+    };
+    Kind kind = Kind::Window;
+    std::optional<Tool> tool; // the command named, when one was
+    Command command;
+    std::string error;
+};
+
+// Reads argv[1..argc). A first argument that is neither a command nor an option
+// opens the window when it names an existing file; file names alone are the
+// window's.
+Arguments parseArguments(int argc, const char* const argv[]);
+
+// The command-line name of a tool ("compare") and of an action ("1-not-2").
+const char* toolName(Tool tool);
+const char* actionName(Action action);
+
+} // namespace cli

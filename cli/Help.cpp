@@ -1,0 +1,108 @@
+#include "Help.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* compareUsage = "tarnel compare [OPTION...] ACTION LIST1 LIST2";
+constexpr const char* sortUsage = "tarnel sort [OPTION...] [--reversed] LIST";
+constexpr const char* affixUsage = "tarnel affix [OPTION...] [--prefix TEXT] [--suffix TEXT] LIST";
+
+constexpr const char* commonOptions =
+    R"(  -o, --output FILE   write the result to FILE, which is replaced whole or not
+                      at all, instead of standard output
+      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
+                      de, C...) instead of LC_ALL, LC_COLLATE or LANG
+  -h, --help          print this help
+)";
+
+constexpr const char* listsAndExit = R"(
+A LIST given as - is read from standard input. A line ends at CR LF, CR or LF;
+every line of the result is followed by the line break of the first list (CR LF
+when its first line break is CR LF, otherwise LF).
+
+Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.
+)";
+
+} // namespace
+
+std::string usageText(std::optional<Tool> tool) {
+    if (!tool)
+        return std::string("Usage: tarnel [FILE...]\n       ") + compareUsage + "\n       " +
+               sortUsage + "\n       " + affixUsage + "\n       tarnel --help | --version\n";
+    switch (*tool) {
+    case Tool::Compare:
+        return std::string("Usage: ") + compareUsage + "\n";
+    case Tool::Sort:
+        return std::string("Usage: ") + sortUsage + "\n";
+    case Tool::Affix:
+        return std::string("Usage: ") + affixUsage + "\n";
+    }
+    return {};
+}
+
+std::string helpText(std::optional<Tool> tool) {
+    std::string text = usageText(tool);
+    if (!tool)
+        return text + R"(
+Without a command, or with file names only, tarnel opens its window. With a
+command it runs one list tool and writes the result to standard output, with no
+window and no display; the lines are those the window gives.
+
+Commands:
+  compare   the lines of one list that the other has, or has not
+  sort      the lines of a list in the order of the locale, or by their endings
+  affix     every line of a list with a text before and after it
+
+Lines are compared without regard to letter case, under the collation rules of
+the locale: "Casa" equals "casa", "arbol" does not equal "árbol".
+
+Options:
+  -h, --help      print this help, or with a command that command's help
+      --version   print the version
+)" + listsAndExit +
+               "\nSee 'tarnel COMMAND --help' and 'man tarnel'.\n";
+
+    switch (*tool) {
+    case Tool::Compare:
+        text += R"(
+The lines that ACTION keeps, in the order of their list, with their own letter
+case, as often as they occur there. Lines are equal without regard to letter
+case, under the collation rules of the locale.
+
+Actions:
+  1-not-2    the lines of LIST1 that are not in LIST2
+  2-not-1    the lines of LIST2 that are not in LIST1
+  both       the lines of LIST1 that are also in LIST2
+  only-one   the lines of LIST1 not in LIST2, then those of LIST2 not in LIST1
+
+Options:
+)";
+        break;
+    case Tool::Sort:
+        text += R"(
+The lines of LIST in the order of the locale's collation rules, without regard
+to letter case; lines that compare equal keep their order, none is dropped.
+
+Options:
+  -r, --reversed      sort by the text read from right to left, so that lines
+                      with the same ending come together
+)";
+        break;
+    case Tool::Affix:
+        text += R"(
+Every line of LIST, blank lines too, with a text before and a text after it.
+
+Options:
+  -p, --prefix TEXT   the text before every line (none by default)
+  -s, --suffix TEXT   the text after every line (none by default)
+)";
+        break;
+    }
+    return text + commonOptions + listsAndExit;
+}
+
+std::string versionText() {
+    return std::string("tarnel ") + TARNEL_VERSION + "\n";
+}
+
+} // namespace cli

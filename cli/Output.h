@@ -1,0 +1,39 @@
+#pragma once
+// Where a command's result goes: standard output, or a file replaced whole or
+// not at all. Bytes are gathered and written in large blocks.
+
+#include "platform/Files.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+class Output {
+  public:
+    // Standard output when path is empty. Throws platform::Failure when the
+    // file cannot be created.
+    explicit Output(const std::optional<std::string>& path);
+
+    void write(std::string_view bytes) {
+        if (buffer_.empty() && bytes.size() >= blockSize)
+            return put(bytes); // a block of its own: no copy
+        buffer_.append(bytes);
+        if (buffer_.size() >= blockSize)
+            flush();
+    }
+    // The result is complete: the rest is written, and the file takes the
+    // place of the previous one. Throws platform::Failure.
+    void commit();
+
+  private:
+    static constexpr size_t blockSize = size_t{1} << 20;
+    void flush();
+    void put(std::string_view bytes);
+
+    std::optional<platform::AtomicFile> file_;
+    std::string buffer_;
+};
+
+} // namespace cli

@@ -1,0 +1,42 @@
+#pragma once
+// The prefix and suffix tool over a list file's bytes as they come, block by
+// block, so that a list of any length passes through a small buffer. The bytes
+// it gives are those of reading the whole file and saving the tool's result:
+// every line as prefix + line + suffix, followed by the file's first line break
+// (CR LF when that is CR LF, otherwise LF).
+
+#include "ListText.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lists {
+
+class AffixStream {
+  public:
+    // shownPath names the file in a failure's message.
+    AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath);
+
+    // Takes the next bytes of the file and appends to out the result of every
+    // line they end. Throws platform::Failure when the bytes hold a NUL, as
+    // opening the file would; out then holds nothing of the block.
+    void feed(std::string_view bytes, std::string& out);
+    // The end of the file: appends the result of a last line without a break.
+    void finish(std::string& out);
+
+  private:
+    void emit(std::string_view line, std::string& out) const;
+
+    std::string prefix_;
+    std::string suffix_;
+    std::string shownPath_;
+    std::string partial_;            // the start of a line that no block has ended yet
+    std::optional<LineBreak> break_; // known from the file's first break on
+    bool lineOpen_ = false;          // partial_ holds a line, possibly empty
+    bool afterCr_ = false;           // the last byte was a CR that ended a line
+    bool firstCrPending_ = false;    // that CR is the file's first break; its line waits
+    std::string start_;              // the file's first two bytes, to name UTF-16 text
+};
+
+} // namespace lists

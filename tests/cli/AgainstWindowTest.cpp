@@ -1,0 +1,153 @@
+// The command line against the window: for the same list files, the real
+// binary writes the bytes the window saves after the same tool.
+
+#include "app/Unit1.h"
+#include "support/FormControls.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "widgets/RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using testing_support::TempDir;
+
+namespace {
+
+struct Process {
+    int code = -1;
+    std::string out, err;
+};
+
+// The real binary with these arguments, stdin given.
+Process tarnel(const std::vector<std::string>& arguments, const std::string& stdinBytes = {}) {
+    QProcess process;
+    QStringList list;
+    for (const std::string& a : arguments)
+        list << QString::fromStdString(a);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No display: the command line never needs one.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARNEL_BINARY), list);
+    process.write(stdinBytes.data(), static_cast<qint64>(stdinBytes.size()));
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    Process run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+class AgainstWindow : public testing::Test {
+  protected:
+    testing_support::ScriptedDialogs dialogs;
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
+    TempDir dir;
+
+    void open(QPushButton* button, const std::string& path) {
+        dialogs.fileAnswers = {path};
+        button->click();
+    }
+    std::string save(QPushButton* button) {
+        const std::string path = dir.file("saved.txt");
+        dialogs.fileAnswers = {path};
+        button->click();
+        return TempDir::read(path);
+    }
+
+    // The window's saved result and the command line's output, from files and
+    // with the first list on standard input, for one tool on the lists.
+    void expectSame(const std::string& name, const std::vector<std::string>& arguments,
+                    size_t firstList, const std::string& firstBytes, const std::string& window) {
+        const Process fromFiles = tarnel(arguments);
+        EXPECT_EQ(fromFiles.code, 0) << name << ": " << fromFiles.err;
+        EXPECT_EQ(fromFiles.out, window) << name;
+        std::vector<std::string> piped = arguments;
+        piped[firstList] = "-";
+        const Process fromStdin = tarnel(piped, firstBytes);
+        EXPECT_EQ(fromStdin.code, 0) << name << " (standard input): " << fromStdin.err;
+        EXPECT_EQ(fromStdin.out, window) << name << " (standard input)";
+    }
+};
+
+TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
+    struct Row {
+        const char* name;
+        std::string list1, list2;
+    };
+    const Row rows[] = {
+        {"LF lists", "Casa\nárbol\nperro\nCASA\nÁrbol\n", "casa\nARBOL\nzeta\n"},
+        {"CR LF first list", "uno\r\nDos\r\n\r\ntres\r\n", "dos\nTRES\n"},
+        {"CR LF second list only", "b\na\nB\n", "A\r\nc\r\n"},
+        {"invalid bytes", "\xC3\n\x80z\nA\xFF\n\xC3\xA1\n", "\xC3\nA\xFF\n\xE1\n"},
+        {"empty first list", "", "a\nb\n"},
+        {"empty second list", "a\r\nb\r\n", ""},
+        {"no final break", "b\na", "A"},
+        {"lone CR", "x\ry\rX", "Y\r"},
+        {"blank lines and spaces", "\n \n\n a\nA \n", " A\n\n"},
+    };
+    const std::pair<const char*, int> actions[] = {
+        {"1-not-2", 0}, {"2-not-1", 1}, {"both", 2}, {"only-one", 3}};
+    for (const Row& row : rows) {
+        const std::string list1 = dir.file("lista 1.txt"), list2 = dir.file("lista 2.txt");
+        TempDir::write(list1, row.list1);
+        TempDir::write(list2, row.list2);
+
+        open(form.BitBtn3, list1);
+        open(form.BitBtn4, list2);
+        for (const auto& [action, index] : actions) {
+            form.RadioGroup1->item(index)->click();
+            form.BitBtn1->click();
+            expectSame(std::string(row.name) + ", compare " + action,
+                       {"compare", action, list1, list2}, 2, row.list1, save(form.BitBtn5));
+        }
+
+        open(form.BitBtn6, list1);
+        for (const int order : {0, 1}) {
+            form.RadioGroup2->item(order)->click();
+            form.BitBtn2->click();
+            std::vector<std::string> arguments{"sort", list1};
+            if (order == 1)
+                arguments.push_back("--reversed");
+            expectSame(std::string(row.name) + ", sort " + std::to_string(order), arguments, 1,
+                       row.list1, save(form.BitBtn7));
+        }
+
+        open(form.BitBtn10, list1);
+        form.Edit4->setText(QStringLiteral("«"));
+        form.Edit5->setText(QStringLiteral(" -"));
+        form.BitBtn9->click();
+        expectSame(std::string(row.name) + ", affix", {"affix", "-p", "«", list1, "--suffix", " -"},
+                   3, row.list1, save(form.BitBtn11));
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(AgainstWindow, AnOutputFileGetsTheBytesOfStandardOutput) {
+    const std::string list = dir.file("lista.txt"), out = dir.file("salida.txt");
+    TempDir::write(list, "perro\r\nCasa\r\nárbol\r\n");
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"sort", list},
+                                                      {"affix", "--prefix=- ", list},
+                                                      {"compare", "only-one", list, list}}) {
+        const Process printed = tarnel(arguments);
+        std::vector<std::string> toFile = arguments;
+        toFile.insert(toFile.begin() + 1, {"-o", out});
+        const Process written = tarnel(toFile);
+        EXPECT_EQ(written.code, 0) << arguments[0] << ": " << written.err;
+        EXPECT_EQ(written.out, "") << arguments[0];
+        EXPECT_EQ(TempDir::read(out), printed.out) << arguments[0];
+    }
+    // Written over its own input, as the man page shows.
+    const Process inPlace = tarnel({"sort", list, "-o", list});
+    EXPECT_EQ(inPlace.code, 0) << inPlace.err;
+    EXPECT_EQ(TempDir::read(list), "árbol\r\nCasa\r\nperro\r\n");
+}
+
+} // namespace

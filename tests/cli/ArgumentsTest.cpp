@@ -1,0 +1,181 @@
+#include "cli/Arguments.h"
+#include "cli/Help.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+using cli::Action;
+using cli::Arguments;
+using cli::Tool;
+using Kind = cli::Arguments::Kind;
+
+Arguments parse(std::initializer_list<const char*> arguments) {
+    std::vector<const char*> argv{"tarnel"};
+    argv.insert(argv.end(), arguments);
+    return cli::parseArguments(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
+    struct Row {
+        const char* name;
+        std::vector<const char*> argv;
+        cli::Command want;
+    };
+    using L = std::vector<std::string>;
+    const Row rows[] = {
+        {"compare",
+         {"compare", "1-not-2", "a", "b"},
+         {Tool::Compare, Action::FirstNotSecond, false, "", "", L{"a", "b"}, {}, {}}},
+        {"each action",
+         {"compare", "2-not-1", "a", "b"},
+         {Tool::Compare, Action::SecondNotFirst, false, "", "", L{"a", "b"}, {}, {}}},
+        {"both",
+         {"compare", "both", "-", "b"},
+         {Tool::Compare, Action::Both, false, "", "", L{"-", "b"}, {}, {}}},
+        {"options after the lists",
+         {"compare", "only-one", "a", "-", "-o", "out", "--locale", "de"},
+         {Tool::Compare, Action::OnlyOne, false, "", "", L{"a", "-"}, "out", "de"}},
+        {"values after =",
+         {"compare", "--output=o=1", "--locale=C", "both", "a", "b"},
+         {Tool::Compare, Action::Both, false, "", "", L{"a", "b"}, "o=1", "C"}},
+        {"short value attached",
+         {"sort", "-oout", "x"},
+         {Tool::Sort, {}, false, "", "", L{"x"}, "out", {}}},
+        {"sort", {"sort", "x"}, {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}}},
+        {"reversed", {"sort", "x", "--reversed"}, {Tool::Sort, {}, true, "", "", L{"x"}, {}, {}}},
+        {"reversed short", {"sort", "-r", "-"}, {Tool::Sort, {}, true, "", "", L{"-"}, {}, {}}},
+        {"affix",
+         {"affix", "--prefix", "<li>", "--suffix", "</li>", "x"},
+         {Tool::Affix, {}, false, "<li>", "</li>", L{"x"}, {}, {}}},
+        {"values that look like options",
+         {"affix", "-p", "-", "-s", "--help", "x"},
+         {Tool::Affix, {}, false, "-", "--help", L{"x"}, {}, {}}},
+        {"empty values",
+         {"affix", "--prefix=", "-s", "", "x"},
+         {Tool::Affix, {}, false, "", "", L{"x"}, {}, {}}},
+        {"last value wins",
+         {"affix", "-p", "a", "-p", "b", "x"},
+         {Tool::Affix, {}, false, "b", "", L{"x"}, {}, {}}},
+        {"-- ends the options",
+         {"sort", "--", "--reversed"},
+         {Tool::Sort, {}, false, "", "", L{"--reversed"}, {}, {}}},
+    };
+    for (const Row& row : rows) {
+        std::vector<const char*> argv{"tarnel"};
+        argv.insert(argv.end(), row.argv.begin(), row.argv.end());
+        const Arguments got = cli::parseArguments(static_cast<int>(argv.size()), argv.data());
+        ASSERT_EQ(got.kind, Kind::Run) << row.name << ": " << got.error;
+        const cli::Command& c = got.command;
+        EXPECT_EQ(got.tool, row.want.tool) << row.name;
+        EXPECT_EQ(c.tool, row.want.tool) << row.name;
+        if (c.tool == Tool::Compare) {
+            EXPECT_EQ(c.action, row.want.action) << row.name;
+        }
+        EXPECT_EQ(c.reversed, row.want.reversed) << row.name;
+        EXPECT_EQ(c.prefix, row.want.prefix) << row.name;
+        EXPECT_EQ(c.suffix, row.want.suffix) << row.name;
+        EXPECT_EQ(c.lists, row.want.lists) << row.name;
+        EXPECT_EQ(c.output, row.want.output) << row.name;
+        EXPECT_EQ(c.locale, row.want.locale) << row.name;
+    }
+}
+
+TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
+    struct Row {
+        std::vector<const char*> argv;
+        std::optional<Tool> tool;
+        std::string error;
+    };
+    const Row rows[] = {
+        {{"compare"}, Tool::Compare, "missing ACTION"},
+        {{"compare", "both"}, Tool::Compare, "missing LIST1"},
+        {{"compare", "both", "a"}, Tool::Compare, "missing LIST2"},
+        {{"compare", "both", "a", "b", "c"}, Tool::Compare, "unexpected argument 'c'"},
+        {{"compare", "1-not-3", "a", "b"},
+         Tool::Compare,
+         "unknown action '1-not-3' (one of 1-not-2, 2-not-1, both, only-one)"},
+        {{"compare", "both", "-", "-"},
+         Tool::Compare,
+         "standard input can be only one of the lists"},
+        {{"compare", "--reversed", "both", "a", "b"}, Tool::Compare, "unknown option '--reversed'"},
+        {{"sort"}, Tool::Sort, "missing LIST"},
+        {{"sort", "a", "b"}, Tool::Sort, "unexpected argument 'b'"},
+        {{"sort", "--prefix", "x", "a"}, Tool::Sort, "unknown option '--prefix'"},
+        {{"sort", "--reversed=yes", "a"}, Tool::Sort, "option '--reversed' takes no value"},
+        {{"sort", "-rx", "a"}, Tool::Sort, "unknown option '-rx'"},
+        {{"sort", "--rev", "a"}, Tool::Sort, "unknown option '--rev'"},
+        {{"sort", "a", "-o"}, Tool::Sort, "option '-o' needs a value"},
+        {{"sort", "a", "-o", ""}, Tool::Sort, "the output file has no name"},
+        {{"affix", "a", "--suffix"}, Tool::Affix, "option '--suffix' needs a value"},
+        {{"affix", "-r", "a"}, Tool::Affix, "unknown option '-r'"},
+        {{"--bogus"}, std::nullopt, "unknown option '--bogus'"},
+        {{"-o", "x"}, std::nullopt, "unknown option '-o'"},
+        {{"compair", "both", "a", "b"}, std::nullopt, "unknown command 'compair'"},
+    };
+    for (const Row& row : rows) {
+        std::vector<const char*> argv{"tarnel"};
+        argv.insert(argv.end(), row.argv.begin(), row.argv.end());
+        const Arguments got = cli::parseArguments(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(got.kind, Kind::Usage) << row.error;
+        EXPECT_EQ(got.tool, row.tool) << row.error;
+        EXPECT_EQ(got.error, row.error);
+    }
+}
+
+TEST(Arguments, HelpWinsAnywhereInACommandAndVersionStandsAlone) {
+    EXPECT_EQ(parse({"--help"}).kind, Kind::Help);
+    EXPECT_EQ(parse({"-h"}).tool, std::nullopt);
+    EXPECT_EQ(parse({"--version"}).kind, Kind::Version);
+    for (const auto& argv : {std::vector<const char*>{"sort", "--help"},
+                             {"sort", "-h", "a", "b", "c"},
+                             {"sort", "--bogus", "--help"}}) {
+        std::vector<const char*> full{"tarnel"};
+        full.insert(full.end(), argv.begin(), argv.end());
+        const Arguments got = cli::parseArguments(static_cast<int>(full.size()), full.data());
+        EXPECT_EQ(got.kind, Kind::Help) << argv.back();
+        EXPECT_EQ(got.tool, Tool::Sort) << argv.back();
+    }
+    EXPECT_EQ(parse({"sort", "--", "--help"}).kind, Kind::Run) << "after --, a list named --help";
+}
+
+TEST(Arguments, NoCommandOrExistingFilesOnlyOpenTheWindow) {
+    testing_support::TempDir dir;
+    const std::string a = dir.file("a.txt"), b = dir.file("b.txt");
+    testing_support::TempDir::write(a, "x\n");
+    testing_support::TempDir::write(b, "y\n");
+    EXPECT_EQ(parse({}).kind, Kind::Window);
+    EXPECT_EQ(parse({a.c_str()}).kind, Kind::Window);
+    EXPECT_EQ(parse({a.c_str(), b.c_str()}).kind, Kind::Window);
+    EXPECT_EQ(parse({a.c_str(), "--help"}).kind, Kind::Usage);
+    const std::string missing = dir.file("missing.txt");
+    const Arguments got = parse({a.c_str(), missing.c_str()});
+    EXPECT_EQ(got.kind, Kind::Usage);
+    EXPECT_EQ(got.error, "'" + missing + "' is not a file to open in the window");
+}
+
+TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
+    const std::pair<std::optional<Tool>, std::vector<std::string>> rows[] = {
+        {std::nullopt, {"compare", "sort", "affix", "--version", "--help"}},
+        {Tool::Compare, {"1-not-2", "2-not-1", "both", "only-one", "--output", "--locale"}},
+        {Tool::Sort, {"--reversed", "--output", "--locale"}},
+        {Tool::Affix, {"--prefix", "--suffix", "--output"}},
+    };
+    for (const auto& [tool, names] : rows) {
+        const std::string usage = cli::usageText(tool);
+        const std::string help = cli::helpText(tool);
+        EXPECT_TRUE(usage.starts_with("Usage: tarnel")) << usage;
+        EXPECT_TRUE(help.starts_with(usage)) << help;
+        for (const std::string& name : names)
+            EXPECT_NE(help.find(name), std::string::npos) << name << " in\n" << help;
+        for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+    }
+    EXPECT_EQ(cli::versionText(), "tarnel 1.3\n");
+}
+
+} // namespace

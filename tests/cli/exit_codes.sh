@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real binary from a shell, with no display: exit codes and messages for
+# bad usage and for failures, outputs that stay whole, the helps, and a list
+# streamed through a pipe. Usage: exit_codes.sh <tarnel>
+set -u
+TARNEL=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK" || exit 1
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=es_ES.UTF-8
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+printf 'perro\r\nCasa\r\nárbol\r\n' >list.txt
+printf 'a\nb\0c\n' >nul.txt
+printf '\xff\xfeh\0i\0\n\0' >utf16.txt
+mkdir folder
+printf 'previous\n' >kept.txt
+
+# usage <first line of standard error> <arguments...>: exit code 2, that line,
+# then the usage, nothing on standard output.
+usage() {
+    local want=$1 code=0
+    shift
+    "$TARNEL" "$@" >out 2>err </dev/null || code=$?
+    [ "$code" -eq 2 ] || fail "$*: exit code $code, not 2"
+    [ "$(head -n 1 err)" = "$want" ] || fail "$*: said '$(head -n 1 err)', not '$want'"
+    [[ "$(sed -n 2p err)" == "Usage: tarnel "* ]] || fail "$*: no usage after the reason"
+    [ ! -s out ] || fail "$*: wrote to standard output"
+}
+
+# failure <the one line of standard error> <arguments...>: exit code 1.
+failure() {
+    local want=$1 code=0
+    shift
+    "$TARNEL" "$@" >out 2>err <"${STDIN:-/dev/null}" || code=$?
+    [ "$code" -eq 1 ] || fail "$*: exit code $code, not 1"
+    [ "$(cat err)" = "$want" ] || fail "$*: said '$(cat err)', not '$want'"
+}
+
+usage "tarnel: missing ACTION" compare
+usage "tarnel: missing LIST2" compare both list.txt
+usage "tarnel: unknown action 'ambas' (one of 1-not-2, 2-not-1, both, only-one)" compare ambas list.txt list.txt
+usage "tarnel: standard input can be only one of the lists" compare both - -
+usage "tarnel: unexpected argument 'otra.txt'" sort list.txt otra.txt
+usage "tarnel: unknown option '--bogus'" sort --bogus list.txt
+usage "tarnel: unknown option '--reversed'" affix --reversed list.txt
+usage "tarnel: option '-p' needs a value" affix list.txt -p
+usage "tarnel: unknown locale 'xx_YY'" sort --locale xx_YY list.txt
+usage "tarnel: unknown option '--bogus'" --bogus
+usage "tarnel: unknown command 'compair'" compair both list.txt list.txt
+
+failure "tarnel: Cannot open file missing.txt." sort missing.txt
+failure "tarnel: Cannot open file missing.txt." compare both list.txt missing.txt
+failure "tarnel: Cannot open file folder." affix folder
+failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." sort nul.txt
+failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." compare 2-not-1 list.txt nul.txt
+failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." affix -p x nul.txt
+failure "tarnel: Cannot open file utf16.txt: it is UTF-16 text; save it as UTF-8 and open it again." sort utf16.txt
+STDIN=nul.txt failure "tarnel: Cannot open file (standard input): it holds NUL bytes and is not a text file." \
+    compare both - list.txt
+STDIN=nul.txt failure "tarnel: Cannot open file (standard input): it holds NUL bytes and is not a text file." \
+    affix -
+# Outputs that cannot be written: a directory in the way, a missing parent, a full device.
+failure "tarnel: Cannot create file folder." sort list.txt -o folder
+failure "tarnel: Cannot create file missing/out.txt." compare both list.txt list.txt -o missing/out.txt
+failure "tarnel: Cannot create file missing/out.txt." affix list.txt -o missing/out.txt
+if [ -w /dev/full ]; then
+    code=0
+    "$TARNEL" sort list.txt >/dev/full 2>err || code=$?
+    [ "$code" -eq 1 ] && [ "$(cat err)" = "tarnel: Stream write error." ] ||
+        fail "a full standard output: exit code $code, said '$(cat err)'"
+fi
+[ -d folder ] && [ -z "$(ls folder)" ] || fail "the directory in the way was changed"
+
+# A failure leaves the output file as it was and no temporary file beside it.
+failure "tarnel: Cannot open file missing.txt." sort missing.txt -o kept.txt
+failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." affix nul.txt -o kept.txt
+[ "$(cat kept.txt)" = previous ] || fail "a failed command changed its output file"
+[ "$(ls -A | grep -c '^\.kept')" -eq 0 ] || fail "a temporary file was left behind"
+
+# A NUL far into a file: standard output gets nothing of it.
+{ seq 1 300000; printf 'late\0nul\n'; } >late.txt
+failure "tarnel: Cannot open file late.txt: it holds NUL bytes and is not a text file." affix late.txt
+[ ! -s out ] || fail "affix wrote lines of a file it refuses"
+
+# Helps and version: standard output, exit code 0.
+for arguments in "--help" "-h" "compare --help" "sort -h" "affix list.txt --help"; do
+    code=0
+    # shellcheck disable=SC2086
+    "$TARNEL" $arguments >out 2>err || code=$?
+    [ "$code" -eq 0 ] && [ ! -s err ] && [[ "$(head -n 1 out)" == "Usage: tarnel"* ]] ||
+        fail "$arguments: exit code $code, first line '$(head -n 1 out)'"
+done
+[ "$("$TARNEL" --version)" = "tarnel 1.3" ] || fail "--version"
+
+# A long list through a pipe, in and out, crossing many read blocks.
+seq 1 400000 | sed 's/$/\r/' >crlf.txt
+want=$(seq 1 400000 | sed 's/.*/<&>\r/' | cksum)
+got=$(cat crlf.txt | "$TARNEL" affix --prefix '<' --suffix '>' - | cksum)
+[ "$got" = "$want" ] || fail "affix through a pipe"
+# The lines of one list sorted: the same lines as the input.
+[ "$("$TARNEL" sort crlf.txt | tr -d '\r' | sort -n | cksum)" = "$(seq 1 400000 | cksum)" ] ||
+    fail "sort lost or changed lines"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "command line exit codes: ok"

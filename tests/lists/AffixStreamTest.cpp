@@ -1,0 +1,98 @@
+#include "lists/AffixStream.h"
+#include "lists/Affix.h"
+#include "lists/ListFile.h"
+#include "platform/Failure.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// The bytes the window saves for a list file's bytes: open, the tool, save.
+std::string wholeFileResult(const std::string& bytes, const std::string& prefix,
+                            const std::string& suffix) {
+    const lists::ListFileText file = lists::parseListBytes(bytes, "list.txt");
+    return lists::listFileBytes(
+        lists::addAffixes(prefix, suffix, lists::splitLines(file.text).lines), file.lineBreak);
+}
+
+// The stream's bytes for the same file, cut into blocks at the given ends.
+std::string streamed(const std::string& bytes, const std::vector<size_t>& cuts,
+                     const std::string& prefix, const std::string& suffix) {
+    lists::AffixStream stream(prefix, suffix, "list.txt");
+    std::string out;
+    size_t start = 0;
+    for (size_t cut : cuts) {
+        stream.feed(std::string_view(bytes).substr(start, cut - start), out);
+        start = cut;
+    }
+    stream.feed(std::string_view(bytes).substr(start), out);
+    stream.finish(out);
+    return out;
+}
+
+TEST(AffixStream, GivesTheSavedResultOfTheWholeFileWhereverTheBlocksEnd) {
+    const std::pair<const char*, std::string> rows[] = {
+        {"empty file", ""},
+        {"one break", "\n"},
+        {"no final break", "a\nb"},
+        {"LF", "uno\ndos\n\ntres\n"},
+        {"CR LF", "uno\r\ndos\r\n\r\ntres"},
+        {"CR LF first, LF after", "a\r\nb\nc\rd"},
+        {"lone CR first", "a\rb\r\nc"},
+        {"lone CR at the end", "a\r"},
+        {"CR LF at the end", "a\r\n"},
+        {"invalid bytes", "\xC3\n\x80\xC3\xA1\r\n\xFF"},
+    };
+    for (const auto& [name, bytes] : rows) {
+        const std::string want = wholeFileResult(bytes, "<", ">");
+        // Every single cut, and every byte a block of its own.
+        for (size_t cut = 0; cut <= bytes.size(); ++cut)
+            EXPECT_EQ(streamed(bytes, {cut}, "<", ">"), want) << name << ", cut at " << cut;
+        std::vector<size_t> everyByte;
+        for (size_t i = 1; i < bytes.size(); ++i)
+            everyByte.push_back(i);
+        EXPECT_EQ(streamed(bytes, everyByte, "<", ">"), want) << name << ", byte by byte";
+    }
+}
+
+TEST(AffixStream, AgreesWithTheWholeFileOnRandomBytesAndBlocks) {
+    std::mt19937 random(11);
+    const std::string alphabet = "aB \r\n\r\n\xC3\xA1\x80-";
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(random() % 40, ' ');
+        for (char& c : bytes)
+            c = alphabet[random() % alphabet.size()];
+        std::vector<size_t> cuts;
+        for (size_t at = 0; bytes.size() > 0 && (at += random() % 7) < bytes.size();)
+            cuts.push_back(at);
+        const std::string prefix = round % 3 ? "p-" : "", suffix = round % 5 ? "-s" : "";
+        ASSERT_EQ(streamed(bytes, cuts, prefix, suffix), wholeFileResult(bytes, prefix, suffix))
+            << "round " << round;
+    }
+}
+
+TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
+    const std::pair<std::string, std::string> rows[] = {
+        {std::string("ab\ncd\0e", 7),
+         "Cannot open file list.txt: it holds NUL bytes and is not a text file"},
+        {std::string("\xFF\xFEh\0i\0", 6),
+         "Cannot open file list.txt: it is UTF-16 text; save it as UTF-8 and open it again"},
+    };
+    for (const auto& [bytes, message] : rows) {
+        for (size_t cut = 1; cut < bytes.size(); ++cut) {
+            lists::AffixStream stream("", "", "list.txt");
+            std::string out;
+            try {
+                stream.feed(std::string_view(bytes).substr(0, cut), out);
+                stream.feed(std::string_view(bytes).substr(cut), out);
+                ADD_FAILURE() << "no failure, cut at " << cut;
+            } catch (const platform::Failure& failure) {
+                EXPECT_EQ(failure.what(), message) << "cut at " << cut;
+            }
+        }
+    }
+}
+
+} // namespace
