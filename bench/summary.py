@@ -186,10 +186,10 @@ def goals(runs, figures):
     def values(key, name, scale=1.0):
         return [float(r[name]) * scale for r in figures.get(key, []) if name in r]
 
-    def time_row(label, samples, limit, unit="s"):
+    def time_row(label, samples, limit, unit="s", cpu=()):
         if samples:
             rows.append((label, "<= {:g} {}".format(limit, unit), samples, "{:.3g}",
-                         median(samples) <= limit))
+                         median(samples) <= limit, median(cpu) if cpu else None))
 
     def ratio_row(label, key, peer_key, peer, limit, strictly=False):
         ours = {int(r["round"]): float(r["command_s"]) for r in figures.get(key, [])
@@ -199,54 +199,63 @@ def goals(runs, figures):
         if samples:
             m = median(samples)
             rows.append((label, ("> {:g}x" if strictly else ">= {:g}x").format(limit), samples,
-                         "{:.2f}", m > limit if strictly else m >= limit))
+                         "{:.2f}", m > limit if strictly else m >= limit, None))
 
-    opens = values(("window", "compare0"), "open1_s") + values(("window", "compare0"), "open2_s")
-    for variant in ("compare1", "compare2", "compare3", "sort0", "sort1", "affix"):
-        opens += values(("window", variant), "open1_s")
-    time_row("open a 1M-line file", opens, 0.5)
+    opens, opens_cpu = [], []
+    for variant in ("compare0", "compare1", "compare2", "compare3", "sort0", "sort1", "affix"):
+        for name in ("open1", "open2") if variant == "compare0" else ("open1",):
+            opens += values(("window", variant), name + "_s")
+            opens_cpu += values(("window", variant), name + "_cpu_s")
+    time_row("open a 1M-line file", opens, 0.5, cpu=opens_cpu)
+
+    def command_row(label, variant, limit):
+        key = ("window", variant)
+        time_row(label, values(key, "command_s"), limit, cpu=values(key, "command_cpu_s"))
+
     for action in range(4):
         key = ("window", "compare{}".format(action))
-        time_row("Extraer, action {}".format(action), values(key, "command_s"), 1.0)
+        command_row("Extraer, action {}".format(action), key[1], 1.0)
         ratio_row("  Python casefold set / ours", key, ("compare", "action{}".format(action)),
                   "python-casefold", 3)
-    time_row("Ordenar, plain", values(("window", "sort0"), "command_s"), 1.5)
+    command_row("Ordenar, plain", "sort0", 1.5)
     ratio_row("  GNU sort es_ES / ours", ("window", "sort0"), ("sort", "mode0"), "gnu-sort", 1,
               strictly=True)
-    time_row("Ordenar, reversed", values(("window", "sort1"), "command_s"), 1.8)
+    command_row("Ordenar, reversed", "sort1", 1.8)
     ratio_row("  rev | sort | rev / ours", ("window", "sort1"), ("sort", "mode1"),
               "rev-sort-rev", 3)
-    time_row("Procesar", values(("window", "affix"), "command_s"), 0.5)
+    command_row("Procesar", "affix", 0.5)
     area = ("listarea", "listarea")
-    time_row("paste 1M lines", values(area, "paste_s"), 2)
-    time_row("key press, letter (median of 7)", values(area, "key_ms"), 16, "ms")
-    time_row("key press, Enter (median of 7)", values(area, "enter_ms"), 16, "ms")
-    time_row("key press, slowest of 14", values(area, "key_max_ms"), 16, "ms")
+    time_row("paste 1M lines", values(area, "paste_s"), 2, cpu=values(area, "paste_cpu_s"))
+    time_row("key press, letter (median of 9 places)", values(area, "key_ms"), 16, "ms")
+    time_row("key press, Enter (median of 9 places)", values(area, "enter_ms"), 16, "ms")
+    time_row("key press, slowest of 18", values(area, "key_max_ms"), 16, "ms")
     memory = [float(r["memory_ratio"]) for r in figures.get(("window", "compare3"), [])]
     if memory:
         rows.append(("peak memory / bytes open (2 lists + result)", "<= 6x", memory, "{:.2f}",
-                     median(memory) <= 6))
+                     median(memory) <= 6, None))
     large = figures.get(("window", "open-large"), [])
     if large:
         gaps = [float(r["longest_without_paint_s"]) for r in large]
         label = "{:.0f} MB open: longest without a repaint".format(
             float(large[0]["bytes"]) / (1 << 20))
-        rows.append((label, "<= 1 s", gaps, "{:.3g}", median(gaps) <= 1))
+        rows.append((label, "<= 1 s", gaps, "{:.3g}", median(gaps) <= 1, None))
         shown = [float(r["progress_paints"]) for r in large]
         refused = [float(r["refused"]) for r in large]
         rows.append(("  progress dialog paints (or refused)", "> 0", [
             p if not f else float("inf") for p, f in zip(shown, refused)], "{:.0f}",
-            min(shown) > 0 or min(refused) > 0))
+            min(shown) > 0 or min(refused) > 0, None))
     if not rows:
         return
     print()
     print("Goals (medians [lowest-highest] over rounds; window times are the click or the")
     print("open with the paint it queued; ratios are the peer's whole process from a shell")
-    print("over our window command in the same round):")
-    print("  {:<44} {:>8}  {:<28} {}".format("figure", "goal", "median [range]", "met"))
-    for label, goal, samples, fmt, met in rows:
-        print("  {:<44} {:>8}  {:<28} {}".format(label, goal, spread(samples, fmt),
-                                                 "yes" if met else "NO"))
+    print("over our window command in the same round; cpu: median CPU time of all threads,")
+    print("which a busy machine disturbs less than the wall time):")
+    print("  {:<44} {:>8}  {:<28} {:<4} {}".format("figure", "goal", "median [range]", "met", "cpu"))
+    for label, goal, samples, fmt, met, cpu in rows:
+        print("  {:<44} {:>8}  {:<28} {:<4} {}".format(
+            label, goal, spread(samples, fmt), "yes" if met else "NO",
+            "" if cpu is None else "{:.3g}".format(cpu)))
 
 
 main()
