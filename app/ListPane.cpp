@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
+#include "platform/Files.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
 
@@ -54,12 +55,25 @@ void ListPane::load(const std::string& path) {
 }
 
 void ListPane::read(const std::string& path) {
-    std::optional<widgets::BusyCursor> busy(std::in_place);
     try {
-        const lists::ListFileText file = lists::readListFile(path);
-        busy.reset(); // a large text shows its own progress
-        if (area_->setTextWithProgress(file.text, area_->window()))
-            lineBreak_ = file.lineBreak;
+        // The file goes into the area as it is read, so a large one is never
+        // held twice and the window repaints while it comes.
+        platform::FileReader file(path);
+        lists::ListFileDecoder decoder(path);
+        const auto nextText = [&]() -> std::string_view {
+            for (;;) {
+                const std::string_view piece = file.next();
+                if (piece.empty())
+                    return piece;
+                if (const std::string_view text = decoder.decode(piece); !text.empty())
+                    return text;
+            }
+        };
+        std::optional<widgets::BusyCursor> busy;
+        if (file.size() <= widgets::ListArea::largeText)
+            busy.emplace(); // a large file shows its own progress
+        if (area_->fillWithProgress(file.size(), nextText, area_->window()))
+            lineBreak_ = decoder.lineBreak();
     } catch (const std::bad_alloc&) {
         throw platform::Failure::notEnoughMemory(path);
     }

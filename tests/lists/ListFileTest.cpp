@@ -94,3 +94,46 @@ TEST(ListFile, SavingAnEmptyListWritesZeroBytes) {
 }
 
 } // namespace
+
+namespace {
+
+// The decoder must give the same text and break whatever the read sizes are.
+TEST(ListFileDecoder, PiecesOfAnySizeGiveTheTextOfTheWholeFile) {
+    const std::string files[] = {"",
+                                 "a\r\nb\r\n",
+                                 "a\rb\r",
+                                 "a\r\r\nb",
+                                 "\r\n",
+                                 "\r",
+                                 "a\nb\r\nc",
+                                 "x\r\n\r\n",
+                                 "uno\r",
+                                 "\xFF\xFE"
+                                 "ab\r\n"};
+    for (const std::string& bytes : files) {
+        const lists::ListFileText whole = lists::parseListBytes(bytes, "x");
+        for (size_t size = 1; size <= std::max<size_t>(bytes.size(), 1); ++size) {
+            lists::ListFileDecoder decoder("x");
+            std::string text;
+            for (size_t at = 0; at < bytes.size(); at += size)
+                text.append(decoder.decode(std::string_view(bytes).substr(at, size)));
+            EXPECT_EQ(text, whole.text)
+                << testing::PrintToString(bytes) << " in pieces of " << size;
+            EXPECT_EQ(decoder.lineBreak(), whole.lineBreak)
+                << testing::PrintToString(bytes) << " in pieces of " << size;
+        }
+    }
+}
+
+TEST(ListFileDecoder, ANulInALaterPieceIsRefusedWithTheFileNamed) {
+    lists::ListFileDecoder utf16("u.txt");
+    utf16.decode("\xFF");
+    EXPECT_EQ(testing_support::failureOf([&] { utf16.decode(std::string("\xFEh\0", 3)); }),
+              "Cannot open file u.txt: it is UTF-16 text; save it as UTF-8 and open it again");
+    lists::ListFileDecoder binary("b.bin");
+    binary.decode("text\r\n");
+    EXPECT_EQ(testing_support::failureOf([&] { binary.decode(std::string("\0", 1)); }),
+              "Cannot open file b.bin: it holds NUL bytes and is not a text file");
+}
+
+} // namespace
