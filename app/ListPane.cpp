@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
+#include "platform/Files.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
 
@@ -25,6 +26,8 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
                            areaPlace.right() - 73, areaPlace.bottom() + 8, 75, 25)) {
     QObject::connect(button_, &QPushButton::clicked, area_,
                      [this, command] { command == Command::Open ? open() : save(); });
+    QObject::connect(area_, &widgets::ListArea::fileDropped, area_,
+                     [this](const std::string& path) { load(path); });
 }
 
 std::string_view ListPane::text() const {
@@ -42,19 +45,38 @@ void ListPane::clear() {
 
 void ListPane::open() {
     context_.run([this] {
-        if (!context_.openDialog.Execute())
-            return;
-        const std::string& path = context_.openDialog.FileName;
-        std::optional<widgets::BusyCursor> busy(std::in_place);
-        try {
-            const lists::ListFileText file = lists::readListFile(path);
-            busy.reset(); // a large text shows its own progress
-            if (area_->setTextWithProgress(file.text, area_->window()))
-                lineBreak_ = file.lineBreak;
-        } catch (const std::bad_alloc&) {
-            throw platform::Failure::notEnoughMemory(path);
-        }
+        if (context_.openDialog.Execute())
+            read(context_.openDialog.FileName);
     });
+}
+
+void ListPane::load(const std::string& path) {
+    context_.run([&] { read(path); });
+}
+
+void ListPane::read(const std::string& path) {
+    try {
+        // The file goes into the area as it is read, so a large one is never
+        // held twice and the window repaints while it comes.
+        platform::FileReader file(path);
+        lists::ListFileDecoder decoder(path);
+        const auto nextText = [&]() -> std::string_view {
+            for (;;) {
+                const std::string_view piece = file.next();
+                if (piece.empty())
+                    return piece;
+                if (const std::string_view text = decoder.decode(piece); !text.empty())
+                    return text;
+            }
+        };
+        std::optional<widgets::BusyCursor> busy;
+        if (file.size() <= widgets::ListArea::largeText)
+            busy.emplace(); // a large file shows its own progress
+        if (area_->fillWithProgress(file.size(), nextText, area_->window()))
+            lineBreak_ = decoder.lineBreak();
+    } catch (const std::bad_alloc&) {
+        throw platform::Failure::notEnoughMemory(path);
+    }
 }
 
 void ListPane::save() {

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ErrorDisplay.h"
+#include "Unit1.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ class EchoErrors : public platform::Dialogs {
         return inner_.chooseFile(kind, proposedPath);
     }
     bool confirm(const std::string& message) override { return inner_.confirm(message); }
+    bool ask(const std::string& question) override { return inner_.ask(question); }
     void showMessage(const std::string& text) override { inner_.showMessage(text); }
     void showError(const std::string& text) override {
         std::fprintf(stderr, "tarnel: %s\n", text.c_str());
@@ -87,6 +89,7 @@ int runApplication(int argc, char* argv[], const std::function<std::unique_ptr<Q
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Tarnel"));
+    QApplication::setFont(windowFont());
     widgets::QtDialogs startupDialogs(nullptr, "Tarnel");
     return runWindow(startupDialogs, build);
 }

@@ -8,6 +8,7 @@
 #include "SortPage.h"
 #include "TreePage.h"
 #include "platform/FileSystem.h"
+#include "widgets/EnterClicksButtons.h"
 #include "widgets/QtDialogs.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,18 @@ constexpr int windowHeight = 572;
 constexpr int contentWidth = 1054;
 constexpr int contentHeight = 542;
 
+// Asked on close when the session file could not be written.
+constexpr const char* closeWithoutSessionQuestion =
+    "No se pudo guardar la plantilla del árbol. ¿Cerrar sin guardarla?";
+
 } // namespace
+
+QFont app::windowFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(11);
+    return font;
+}
 
 TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
     : ownDialogs_(dialogs ? nullptr : std::make_unique<widgets::QtDialogs>(this, "Tarnel")),
@@ -43,17 +55,16 @@ TForm1::~TForm1() = default;
 void TForm1::buildWindow(const std::string& startDirectory) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnel v1.3"));
-    // A narrow 8-point sans serif, so that every caption fits its control.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStretch(QFont::Condensed);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(app::windowFont());
     resize(windowWidth, windowHeight);
 
     clientArea_ = new QScrollArea(this);
     clientArea_->setObjectName(QStringLiteral("clientArea"));
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setWidgetResizable(true);
+    // Only scrolls: Tab goes from the last control of a page straight back to
+    // the page control.
+    clientArea_->setFocusPolicy(Qt::NoFocus);
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(contentWidth, contentHeight);
@@ -77,6 +88,8 @@ void TForm1::buildWindow(const std::string& startDirectory) {
     pages_->addTab(changeLogPage_, QStringLiteral("Log de cambios"));
     infoPanel_ = new app::InfoPanel(client, pages_, dialogs_); // Memo13 follows the pages
     pages_->setCurrentWidget(treePage_);
+    pages_->setFocus(); // the first control of the tab order has the focus at start
+    widgets::enterClicksButtons(*this);
 }
 
 void TForm1::FormCreate() {
@@ -88,8 +101,10 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A failed save of the session keeps the window open; the next close tries again.
-    if (context_.run([this] { FormClose(); }))
+    // After a failed save of the session the user chooses: close without it, or
+    // keep the window open and try again at the next close. Where the session
+    // can never be written, the window could not be closed otherwise.
+    if (context_.run([this] { FormClose(); }) || dialogs_.ask(closeWithoutSessionQuestion))
         event->accept();
     else
         event->ignore();

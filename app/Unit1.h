@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
 
+#include <QFont>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -23,6 +24,12 @@ class ComparePage;
 class InfoPanel;
 class SortPage;
 class TreePage;
+} // namespace app
+
+namespace app {
+// The window's font: a narrow 8-point sans serif, so that every caption fits its
+// control. The program's list areas take it from the application font.
+QFont windowFont();
 } // namespace app
 
 class TForm1 : public QWidget {

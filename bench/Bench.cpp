@@ -7,6 +7,7 @@
 //   tarnel_bench window compare <action> <list1> <list2> <out>
 //   tarnel_bench window sort <mode> <list> <out>
 //   tarnel_bench window affix <prefix> <suffix> <list> <out>
+//   tarnel_bench window open-large <file>
 //   tarnel_bench check-order <mode 0|1> <ours> <peer>
 //
 // The collator follows the environment as in the program (run.sh sets

@@ -5,10 +5,10 @@
 //   listarea_bench <list file> [large_mb]
 //
 // Steps: fill, read back (the byte view split into line views), select all and
-// copy, paste into an empty area, key presses in the middle (a letter and
-// Enter, the median of several), the accessible's caret offset after a key,
-// the area's memory (resident size before and after the fill) and a fill with
-// progress. With large_mb, a text of that many megabytes (the list repeated)
+// copy, paste into an empty area, key presses all over the text (a letter and
+// Enter at nine places: the medians and the slowest), the accessible's caret
+// offset after a key, the area's memory (resident size before and after the
+// fill) and a fill with progress. With large_mb, a text of that many megabytes (the list repeated)
 // is also filled behind the progress dialog, with the longest wait of the event
 // loop ("listarea-large ...").
 
@@ -146,12 +146,13 @@ int main(int argc, char** argv) {
     figures.add("read", watch.lap());
     figures.add("lines", static_cast<long long>(lines.lines.size()));
 
-    // Keys in the middle, each with its paint.
+    // Keys all over the text, each with its paint: every place is far from the
+    // one before, so that each first key also moves the buffer's gap there.
     std::vector<double> letter, enter;
     PaintCount paints(area->viewport());
-    const auto middle = static_cast<unsigned long>(text.size() / 2);
-    for (int i = 0; i < 7; ++i) {
-        area->SendScintilla(Sci::SCI_GOTOPOS, middle + static_cast<unsigned long>(i) * 1000);
+    for (const unsigned long eighth : {4ul, 0ul, 8ul, 2ul, 6ul, 1ul, 7ul, 3ul, 5ul}) {
+        const auto length = static_cast<unsigned long>(area->SendScintilla(Sci::SCI_GETLENGTH));
+        area->SendScintilla(Sci::SCI_GOTOPOS, length / 8 * eighth);
         settle();
         watch.lap();
         pressKey(area, Qt::Key_Q, QStringLiteral("q"));

@@ -2,41 +2,36 @@
 
 #include "BenchSupport.h"
 #include "app/Unit1.h"
+#include "lists/Affix.h"
 #include "lists/Compare.h"
+#include "lists/ListFile.h"
 #include "lists/ListText.h"
+#include "lists/Sort.h"
 #include "platform/Collator.h"
-#include "platform/Dialogs.h"
-#include "platform/TextCodec.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "widgets/ListArea.h"
 
-#include "lists/Affix.h"
-#include "lists/Sort.h"
-
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
 
-// A modal box would stop the run: errors are kept and reported instead.
-class BenchDialogs : public platform::Dialogs {
-  public:
-    std::vector<std::string> errors;
-    std::optional<std::string> chooseFile(platform::FileDialogKind, const std::string&) override {
-        return std::nullopt;
-    }
-    bool confirm(const std::string&) override { return false; }
-    void showMessage(const std::string& text) override { errors.push_back(text); }
-    void showError(const std::string& text) override { errors.push_back(text); }
-    void openUrl(const std::string&) override {}
-};
+// The file dialogs answer the paths given in advance; a modal box would stop
+// the run, so the boxes are recorded and reported instead.
+using BenchDialogs = testing_support::ScriptedDialogs;
 
 // Lets the window do what it queued: layout, scroll bars, painting.
 void settle() {
@@ -46,14 +41,20 @@ void settle() {
     }
 }
 
-// The list areas, as the program reads and fills them.
+// The largest resident size of the process so far, and the present one.
+long long peakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+long long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
 using Area = widgets::ListArea;
-std::string areaText(const Area& area) {
-    return std::string(area.text());
-}
-void fillArea(Area& area, std::string_view text) {
-    area.setText(text);
-}
 
 template <class Widget> Widget& control(QWidget& form, const char* name) {
     auto* w = form.findChild<Widget*>(QString::fromLatin1(name));
@@ -62,10 +63,69 @@ template <class Widget> Widget& control(QWidget& form, const char* name) {
     return *w;
 }
 
+// Every paint of the application's widgets while it lives: how many, and the
+// longest time without one from its start to the last look.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch() {
+        qApp->installEventFilter(this);
+        clock_.start();
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    long long paints() const { return paints_; }
+    // Paints of widgets with this object name, or inside one.
+    long long paintsIn(const QString& name) const {
+        const auto it = std::find(names_.begin(), names_.end(), name);
+        return it == names_.end() ? 0 : namedPaints_[static_cast<size_t>(it - names_.begin())];
+    }
+    void watchName(const QString& name) {
+        names_.push_back(name);
+        namedPaints_.push_back(0);
+    }
+    double longestGapSeconds() {
+        longest_ = std::max(longest_, clock_.restart());
+        return static_cast<double>(longest_) / 1000;
+    }
+    // From the start to the first paint, and from the last paint to now.
+    double firstPaintSeconds() const { return static_cast<double>(first_) / 1000; }
+    double sinceLastPaintSeconds() const { return static_cast<double>(clock_.elapsed()) / 1000; }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (paints_++ == 0)
+            first_ = clock_.elapsed();
+        longest_ = std::max(longest_, clock_.restart());
+        for (size_t i = 0; i < names_.size(); ++i)
+            for (QObject* o = object; o; o = o->parent())
+                if (o->objectName() == names_[i]) {
+                    ++namedPaints_[i];
+                    break;
+                }
+        return false;
+    }
+
+  private:
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+    qint64 first_ = -1;
+    long long paints_ = 0;
+    std::vector<QString> names_;
+    std::vector<long long> namedPaints_;
+};
+
+// One list opened through its page's "Abrir" button.
+struct Input {
+    const char* area;
+    const char* button;
+    std::string path;
+};
+
 // One tool as a window command: where its areas are and how its parts run.
 struct Command {
     const char* tab;
-    std::vector<std::pair<const char*, const List*>> inputs;
+    std::vector<Input> inputs;
     const char* result;
     const char* button;
     std::function<void()> select; // choose the options
@@ -73,50 +133,81 @@ struct Command {
     std::function<std::string(const std::vector<lists::SplitText>&)> compute;
 };
 
+bool reportBoxes(const BenchDialogs& dialogs, const char* step) {
+    if (dialogs.errors.empty() && dialogs.messages.empty())
+        return false;
+    const auto& shown = dialogs.errors.empty() ? dialogs.messages : dialogs.errors;
+    std::fprintf(stderr, "%s showed: %s\n", step, shown.front().c_str());
+    return true;
+}
+
+// Clicks an "Abrir" button that answers path; the time includes the paint queued.
+Lap openThroughButton(QWidget& form, BenchDialogs& dialogs, const Input& input, Stopwatch& watch) {
+    dialogs.fileAnswers.push_back(input.path);
+    watch.lap();
+    control<QPushButton>(form, input.button).click();
+    settle();
+    return watch.lap();
+}
+
 int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures figures,
                const std::string& out) {
     Stopwatch watch;
     control<QTabWidget>(form, "PageControl1")
         .setCurrentWidget(&control<QWidget>(form, command.tab));
     settle();
-    long long linesIn = 0;
-    for (const auto& [name, list] : command.inputs) {
-        fillArea(control<Area>(form, name), list->text);
-        linesIn += static_cast<long long>(list->lines.size());
+    figures.add("startup_kb", residentKb());
+
+    // The lists as a user opens them, each with its paint.
+    for (size_t i = 0; i < command.inputs.size(); ++i) {
+        const Input& input = command.inputs[i];
+        PaintWatch paints;
+        paints.watchName(QString::fromLatin1(input.area));
+        const Lap open = openThroughButton(form, dialogs, input, watch);
+        if (reportBoxes(dialogs, "opening a list"))
+            return 1;
+        const std::string name = "open" + std::to_string(i + 1);
+        figures.add(name, open)
+            .add(name + "_paints", paints.paintsIn(QString::fromLatin1(input.area)));
     }
-    const Lap fillInputs = watch.lap();
-    settle();
-    const Lap fillInputsEvents = watch.lap();
     command.select();
+    settle();
     Area& result = control<Area>(form, command.result);
 
-    // The command as a user gives it.
+    // The command as a user gives it, with the paint it queued.
+    PaintWatch paints;
+    paints.watchName(QString::fromLatin1(command.result));
     watch.lap();
     control<QPushButton>(form, command.button).click();
     const Lap click = watch.lap();
     settle();
     const Lap clickEvents = watch.lap();
-    if (!dialogs.errors.empty()) {
-        std::fprintf(stderr, "the command showed: %s\n", dialogs.errors.front().c_str());
+    if (reportBoxes(dialogs, "the command"))
         return 1;
+    // What the window holds now: the lists and the result.
+    long long bytesOpen = static_cast<long long>(result.text().size());
+    long long linesIn = 0;
+    for (const Input& input : command.inputs) {
+        const std::string_view text = control<Area>(form, input.area).text();
+        bytesOpen += static_cast<long long>(text.size());
+        linesIn += static_cast<long long>(std::count(text.begin(), text.end(), '\n'));
     }
-    const std::string shown = areaText(result);
+    const long long commandPeakKb = peakKb();
+    const std::string shown(result.text());
     writeResult(out, shown);
 
     // The same again, part by part, into an emptied result area.
-    fillArea(result, "");
+    result.clearText();
     settle();
     watch.lap();
-    std::vector<std::string> texts;
-    for (const auto& input : command.inputs)
-        texts.push_back(areaText(control<Area>(form, input.first)));
     std::vector<lists::SplitText> read;
-    for (const auto& text : texts)
-        read.push_back(lists::splitLines(text));
+    for (const Input& input : command.inputs)
+        read.push_back(lists::splitLines(control<Area>(form, input.area).text()));
     const Lap readWidgets = watch.lap();
     const std::string computed = command.compute(read);
     const Lap compute = watch.lap();
-    fillArea(result, computed);
+    read.clear(); // views into the areas
+    result.setText(computed);
     const Lap fillWidget = watch.lap();
     settle();
     const Lap fillEvents = watch.lap();
@@ -125,17 +216,46 @@ int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures f
         return 1;
     }
 
+    // The first open again, part by part, as the button does it; every input
+    // must hold its file's text.
+    Lap readFile, openFill, openEvents;
+    for (size_t i = 0; i < command.inputs.size(); ++i) {
+        Area& area = control<Area>(form, command.inputs[i].area);
+        watch.lap();
+        const lists::ListFileText file = lists::readListFile(command.inputs[i].path);
+        const Lap read = watch.lap();
+        if (file.text != area.text()) {
+            std::fprintf(stderr, "%s holds other bytes than %s\n", command.inputs[i].area,
+                         command.inputs[i].path.c_str());
+            return 1;
+        }
+        if (i == 0) {
+            readFile = read;
+            watch.lap();
+            area.setTextWithProgress(file.text, area.window());
+            openFill = watch.lap();
+            settle();
+            openEvents = watch.lap();
+        }
+    }
+
     figures.add("lines_in", linesIn)
-        .add("lines_out", static_cast<long long>(lists::splitLines(shown).lines.size()))
-        .add("fill_inputs", fillInputs)
-        .add("fill_inputs_events", fillInputsEvents)
+        .add("lines_out", static_cast<long long>(std::count(shown.begin(), shown.end(), '\n')))
         .add("click", click)
         .add("click_events", clickEvents)
         .add("command", Lap{click.wall + clickEvents.wall, click.cpu + clickEvents.cpu})
+        .add("command_paints", paints.paintsIn(QString::fromLatin1(command.result)))
+        .add("bytes_open", bytesOpen)
+        .add("command_peak_kb", commandPeakKb)
+        .add("memory_ratio", static_cast<double>(commandPeakKb) * 1024 /
+                                 static_cast<double>(std::max(bytesOpen, 1LL)))
         .add("read_widgets", readWidgets)
         .add("compute", compute)
         .add("fill_widget", fillWidget)
         .add("fill_events", fillEvents)
+        .add("open_read_file", readFile)
+        .add("open_fill", openFill)
+        .add("open_events", openEvents)
         .print();
     return 0;
 }
@@ -144,6 +264,57 @@ int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures f
 void selectItem(QWidget& form, const char* name, int index) {
     const auto buttons = control<QWidget>(form, name).findChildren<QRadioButton*>();
     buttons.at(index)->click();
+}
+
+// A large file opened into the first list: how long, and the longest time the
+// window went without a repaint from the click until the text shows.
+int openLarge(QWidget& form, BenchDialogs& dialogs, const std::string& path) {
+    control<QTabWidget>(form, "PageControl1")
+        .setCurrentWidget(&control<QWidget>(form, "TabSheet1"));
+    settle();
+    Figures figures("window-open-large");
+    const long long startKb = residentKb();
+    Stopwatch watch;
+    PaintWatch paints;
+    paints.watchName(QStringLiteral("listAreaProgress"));
+    paints.watchName(QStringLiteral("Memo1"));
+    const Lap open = openThroughButton(form, dialogs, {"Memo1", "BitBtn3", path}, watch);
+    const double lastGap = paints.sinceLastPaintSeconds();
+    const double longestGap = paints.longestGapSeconds();
+    const long long refused = static_cast<long long>(!dialogs.errors.empty());
+    if (refused)
+        std::fprintf(stderr, "the open showed: %s\n", dialogs.errors.front().c_str());
+    const auto held = static_cast<long long>(control<Area>(form, "Memo1").text().size());
+    const long long areaKb = residentKb() - startKb;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const auto bytes = static_cast<long long>(file.tellg());
+    if (!refused && held != bytes) {
+        std::fprintf(stderr, "Memo1 holds %lld bytes of %lld\n", held, bytes);
+        return 1;
+    }
+    // What comes before the progress dialog can show: the file read whole.
+    control<Area>(form, "Memo1").clearText();
+    settle();
+    watch.lap();
+    const auto readBytes = static_cast<long long>(lists::readListFile(path).text.size());
+    const Lap readFile = watch.lap();
+    if (readBytes != bytes) {
+        std::fprintf(stderr, "read %lld bytes of %lld\n", readBytes, bytes);
+        return 1;
+    }
+    figures.add("bytes", bytes)
+        .add("refused", refused)
+        .add("open", open)
+        .add("paints", paints.paints())
+        .add("progress_paints", paints.paintsIn(QStringLiteral("listAreaProgress")))
+        .add("area_paints", paints.paintsIn(QStringLiteral("Memo1")))
+        .add("longest_without_paint_s", longestGap)
+        .add("before_first_paint_s", paints.firstPaintSeconds())
+        .add("after_last_paint_s", lastGap)
+        .add("area_mb", static_cast<double>(areaKb) / 1024)
+        .add("read_file", readFile)
+        .print();
+    return 0;
 }
 
 } // namespace
@@ -171,9 +342,10 @@ int windowBench(const std::vector<std::string>& a) {
         constexpr lists::CompareAction actions[] = {
             lists::CompareAction::OnlyInFirst, lists::CompareAction::OnlyInSecond,
             lists::CompareAction::InBoth, lists::CompareAction::InOnlyOne};
-        const List list1(a[2]), list2(a[3]);
+        if (action < 0 || action > 3)
+            throw std::runtime_error("no such action: " + a[1]);
         Command command{"TabSheet1",
-                        {{"Memo1", &list1}, {"Memo2", &list2}},
+                        {{"Memo1", "BitBtn3", a[2]}, {"Memo2", "BitBtn4", a[3]}},
                         "Memo3",
                         "BitBtn1",
                         [&] { selectItem(form, "RadioGroup1", action); },
@@ -189,9 +361,8 @@ int windowBench(const std::vector<std::string>& a) {
     }
     if (n == 4 && a[0] == "sort") {
         const int mode = std::atoi(a[1].c_str());
-        const List list(a[2]);
         Command command{"TabSheet2",
-                        {{"Memo6", &list}},
+                        {{"Memo6", "BitBtn6", a[2]}},
                         "Memo7",
                         "BitBtn2",
                         [&] { selectItem(form, "RadioGroup2", mode); },
@@ -209,10 +380,9 @@ int windowBench(const std::vector<std::string>& a) {
     if (n == 5 && a[0] == "affix") {
         const std::string prefix = a[1];
         const std::string suffix = a[2];
-        const List list(a[3]);
         Command command{
             "TabSheet4",
-            {{"Memo11", &list}},
+            {{"Memo11", "BitBtn10", a[3]}},
             "Memo12",
             "BitBtn9",
             [&] {
@@ -225,7 +395,9 @@ int windowBench(const std::vector<std::string>& a) {
         return runCommand(form, dialogs, command, Figures("window-affix").add("startup", startup),
                           a[4]);
     }
-    std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix ...\n");
+    if (n == 2 && a[0] == "open-large")
+        return openLarge(form, dialogs, a[1]);
+    std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix|open-large ...\n");
     return 2;
 }
 

@@ -6,13 +6,17 @@
 # a user runs it; "engine" is the tool alone (tarnel_bench), whose figures show
 # where the time goes inside.
 #
-#   bench/run.sh [compare] [sort] [affix] [window] [listarea]   (all when none is given)
+#   bench/run.sh [compare] [sort] [affix] [window] [listarea] [large]   (all when none is given)
+#
+# window: the same commands through the real window (lists opened through the
+# "Abrir" buttons), each run beside the peers of its tool when that tool's
+# section runs too; large: a file of LARGE_MB megabytes opened into the window.
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
 # PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
-# a text of that many megabytes behind its progress dialog). The machine's speed
-# drifts: read the ratios, which come from runs made side by side, rather than the
-# seconds.
+# a text of that many megabytes behind its progress dialog), LARGE_MB (500). The
+# machine's speed drifts: read the ratios, which come from runs made side by side,
+# rather than the seconds.
 #
 # Leaves in OUT: every result file, results.tsv (one timed run a line),
 # figures.log (what tarnel_bench printed) and checks.log (every comparison).
@@ -20,6 +24,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ROUNDS=${ROUNDS:-3}
+LARGE_MB=${LARGE_MB:-500}
 LINES=${LINES:-1000000}
 BUILD=${BUILD:-build}
 OUT=${OUT:-$BUILD/bench-out}
@@ -29,7 +34,7 @@ PREFIX='<li>'
 SUFFIX='</li>'
 
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea)
+[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea large)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
@@ -91,7 +96,9 @@ measure() {
     local task=$1 variant=$2 who=$3 round=$4
     shift 4
     local timing=$OUT/time.txt rc=0
-    /usr/bin/time -f '%e %U %S %M' -o "$timing" "$@" >>"$FIGURES" 2>"$OUT/stderr.txt" || rc=$?
+    /usr/bin/time -f '%e %U %S %M' -o "$timing" "$@" >"$OUT/stdout.txt" 2>"$OUT/stderr.txt" || rc=$?
+    # Each line of figures says its round, for ratios with the peers of that round.
+    sed "/=/s/\$/ round=$round/" "$OUT/stdout.txt" >>"$FIGURES"
     if [ "$rc" -ne 0 ]; then
         echo "FAILED ($rc): $task $variant $who: $(tail -3 "$OUT/stderr.txt")" >&2
         exit 1
@@ -127,16 +134,26 @@ order() {
     fi
 }
 
-have_sort=yes
-have_affix=yes
-have_window_sort=yes
-have_window_affix=yes
+# The large file for the open with progress: list 1 repeated.
+if wants large; then
+    LARGE=$OUT/large.txt
+    trap 'rm -f "$LARGE"' EXIT
+    : >"$LARGE"
+    while [ "$(stat -c %s "$LARGE")" -lt $((LARGE_MB << 20)) ]; do cat "$L1" >>"$LARGE"; done
+fi
 
+# Every window command runs right beside the peers of its tool, so that both
+# sides of a ratio see the same minute of the machine.
 for round in $(seq 1 "$ROUNDS"); do
     echo "Round $round (load $(cut -d" " -f1 /proc/loadavg))"
-    if wants compare; then
+    if wants compare || wants window; then
         for action in 0 1 2 3; do
             o=$OUT/compare$action
+            if wants window; then
+                measure window "compare$action" ours "$round" \
+                    "$BENCH" window compare "$action" "$L1" "$L2" "$o-window.txt"
+            fi
+            wants compare || continue
             measure compare "action$action" ours "$round" sh -c '"$1" compare "$2" "$3" "$4" >"$5"' _ \
                 "$TARNEL" "${ACTIONS[$action]}" "$L1" "$L2" "$o-ours.txt"
             measure compare "action$action" engine "$round" "$BENCH" compare "$action" "$L1" "$L2" "$o-engine.txt"
@@ -155,19 +172,24 @@ for round in $(seq 1 "$ROUNDS"); do
             same "compare action$action engine" "$o-ours.txt" "$o-engine.txt"
             same "compare action$action python-casefold" "$o-ours.txt" "$o-python.txt"
             same "compare action$action gawk-tolower" "$o-ours.txt" "$o-gawk.txt"
+            if wants window; then
+                same "window compare$action python-casefold" "$o-window.txt" "$o-python.txt"
+                same "window compare$action (against the tool alone)" "$o-window.txt" "$o-ours.txt"
+            fi
         done
     fi
-    if wants sort && [ $have_sort = yes ]; then
+    if wants sort || wants window; then
         o=$OUT/sort
         for mode in 0 1; do
+            if wants window; then
+                measure window "sort$mode" ours "$round" "$BENCH" window sort "$mode" "$L1" "$o$mode-window.txt"
+            fi
+            wants sort || continue
             reversed=()
             [ "$mode" -eq 0 ] || reversed=(--reversed)
             measure sort "mode$mode" ours "$round" sh -c '"$1" sort $2 "$3" >"$4"' _ \
                 "$TARNEL" "${reversed[*]}" "$L1" "$o$mode-ours.txt"
-            if ! measure sort "mode$mode" engine "$round" "$BENCH" sort "$mode" "$L1" "$o$mode-engine.txt"; then
-                have_sort=no
-                break
-            fi
+            measure sort "mode$mode" engine "$round" "$BENCH" sort "$mode" "$L1" "$o$mode-engine.txt"
             same "sort mode$mode engine" "$o$mode-ours.txt" "$o$mode-engine.txt"
             if [ "$mode" -eq 0 ]; then
                 measure sort mode0 gnu-sort "$round" sh -c 'sort "$1" >"$2"' _ "$L1" "$o$mode-peer.txt"
@@ -175,13 +197,21 @@ for round in $(seq 1 "$ROUNDS"); do
                 measure sort mode1 rev-sort-rev "$round" sh -c 'rev "$1" | sort | rev >"$2"' _ "$L1" "$o$mode-peer.txt"
             fi
             order "sort mode$mode" "$mode" "$o$mode-ours.txt" "$o$mode-peer.txt"
+            if wants window; then
+                order "window sort$mode" "$mode" "$o$mode-window.txt" "$o$mode-peer.txt"
+                same "window sort$mode (against the tool alone)" "$o$mode-window.txt" "$o$mode-ours.txt"
+            fi
         done
     fi
-    if wants affix && [ $have_affix = yes ]; then
+    if wants affix || wants window; then
         o=$OUT/affix
-        measure affix pre+suf ours "$round" sh -c '"$1" affix --prefix "$2" --suffix "$3" "$4" >"$5"' _ \
-            "$TARNEL" "$PREFIX" "$SUFFIX" "$L1" "$o-ours.txt"
-        if measure affix pre+suf engine "$round" "$BENCH" affix "$PREFIX" "$SUFFIX" "$L1" "$o-engine.txt"; then
+        if wants window; then
+            measure window affix ours "$round" "$BENCH" window affix "$PREFIX" "$SUFFIX" "$L1" "$o-window.txt"
+        fi
+        if wants affix; then
+            measure affix pre+suf ours "$round" sh -c '"$1" affix --prefix "$2" --suffix "$3" "$4" >"$5"' _ \
+                "$TARNEL" "$PREFIX" "$SUFFIX" "$L1" "$o-ours.txt"
+            measure affix pre+suf engine "$round" "$BENCH" affix "$PREFIX" "$SUFFIX" "$L1" "$o-engine.txt"
             same "affix engine" "$o-ours.txt" "$o-engine.txt"
             measure affix pre+suf sed "$round" \
                 sh -c 'sed "s|^|$1|; s|\$|$2|" "$3" >"$4"' _ "$PREFIX" "$SUFFIX" "$L1" "$o-sed.txt"
@@ -189,8 +219,10 @@ for round in $(seq 1 "$ROUNDS"); do
                 sh -c 'mawk -v p="$1" -v s="$2" "{ print p \$0 s }" "$3" >"$4"' _ "$PREFIX" "$SUFFIX" "$L1" "$o-mawk.txt"
             same "affix sed" "$o-ours.txt" "$o-sed.txt"
             same "affix mawk" "$o-ours.txt" "$o-mawk.txt"
-        else
-            have_affix=no
+            if wants window; then
+                same "window affix mawk" "$o-window.txt" "$o-mawk.txt"
+                same "window affix (against the tool alone)" "$o-window.txt" "$o-ours.txt"
+            fi
         fi
     fi
     if wants listarea; then
@@ -198,30 +230,8 @@ for round in $(seq 1 "$ROUNDS"); do
         [ "${LISTAREA_LARGE_MB:-0}" -eq 0 ] || large=("$LISTAREA_LARGE_MB")
         measure listarea list1 ours "$round" "$BUILD/bench/listarea_bench" "$L1" "${large[@]}"
     fi
-    if wants window; then
-        o=$OUT/window
-        measure window compare0 ours "$round" "$BENCH" window compare 0 "$L1" "$L2" "$o-compare0.txt"
-        if [ -f "$OUT/compare0-engine.txt" ]; then
-            same "window compare0 (against the tool alone)" "$OUT/compare0-engine.txt" "$o-compare0.txt"
-        fi
-        if [ $have_window_sort = yes ]; then
-            for mode in 0 1; do
-                if ! measure window "sort$mode" ours "$round" "$BENCH" window sort "$mode" "$L1" "$o-sort$mode.txt"; then
-                    have_window_sort=no
-                    break
-                fi
-                [ ! -f "$OUT/sort$mode-engine.txt" ] ||
-                    same "window sort$mode (against the tool alone)" "$OUT/sort$mode-engine.txt" "$o-sort$mode.txt"
-            done
-        fi
-        if [ $have_window_affix = yes ]; then
-            if measure window affix ours "$round" "$BENCH" window affix "$PREFIX" "$SUFFIX" "$L1" "$o-affix.txt"; then
-                [ ! -f "$OUT/affix-engine.txt" ] ||
-                    same "window affix (against the tool alone)" "$OUT/affix-engine.txt" "$o-affix.txt"
-            else
-                have_window_affix=no
-            fi
-        fi
+    if wants large; then
+        measure window open-large ours "$round" "$BENCH" window open-large "$LARGE"
     fi
 done
 

@@ -48,6 +48,8 @@ def read_figures(path):
                 key = ("window", "sort" + values["mode"])
             elif name == "window-affix":
                 key = ("window", "affix")
+            elif name == "window-open-large":
+                key = ("window", "open-large")
             elif name in ("listarea", "listarea-large"):
                 key = ("listarea", name)
             else:
@@ -110,35 +112,59 @@ def main():
                 task, variant, part("read"), part("compute"), part("write"), rate,
                 runs_[0]["lines_out"]))
 
-    windows = [(k, v) for k, v in figures.items() if k[0] == "window"]
+    windows = [(k, v) for k, v in figures.items()
+               if k[0] == "window" and k[1] != "open-large"]
     if windows:
         print()
         print("Whole commands through the window (TForm1 offscreen; medians, seconds, CPU time")
-        print("in brackets). The command is the click and the events it queued (layout, paint);")
-        print("then the same command again part by part into the emptied result area.")
+        print("in brackets). Each list is opened through its \"Abrir\" button; the command is")
+        print("the click and the events it queued (layout, paint); then the same command again")
+        print("part by part into the emptied result area, and the first open part by part.")
         for (task, variant), runs_ in windows:
             def part(name):
                 wall = median(float(r[name + "_s"]) for r in runs_)
                 cpu = median(float(r[name + "_cpu_s"]) for r in runs_)
                 return wall, cpu
-            peak = max(r[2] for r in runs[(task, variant)]["ours"].values()) / 1024
             command = part("command")
-            print("  {}: {} lines in, {} out; command {:.2f} ({:.2f}); peak {:.0f} MB".format(
-                variant, runs_[0]["lines_in"], runs_[0]["lines_out"], command[0], command[1],
-                peak))
-            rows = [("click", "click"), ("events after the click", "click_events"),
+            print("  {}: {} lines in, {} out; command {:.2f} ({:.2f}), {} paints of the result;"
+                  .format(variant, runs_[0]["lines_in"], runs_[0]["lines_out"], command[0],
+                          command[1], runs_[0]["command_paints"]))
+            print("    peak at the command's end {:.0f} MB = {:.2f}x the {:.0f} MB open "
+                  "(window alone {:.0f} MB)".format(
+                      median(float(r["command_peak_kb"]) for r in runs_) / 1024,
+                      median(float(r["memory_ratio"]) for r in runs_),
+                      float(runs_[0]["bytes_open"]) / (1 << 20),
+                      median(float(r["startup_kb"]) for r in runs_) / 1024))
+            rows = [("open list 1 (click + events)", "open1"),
+                    ("open list 2 (click + events)", "open2"),
+                    ("  read the file", "open_read_file"), ("  fill the area", "open_fill"),
+                    ("  events after the fill", "open_events"),
+                    ("click", "click"), ("events after the click", "click_events"),
                     ("read widgets", "read_widgets"), ("compute", "compute"),
                     ("fill widget", "fill_widget"),
-                    ("events after the fill", "fill_events"),
-                    ("(before) fill the input areas", "fill_inputs")]
-            parts_total = sum(part(n)[0] for n in
-                              ("read_widgets", "compute", "fill_widget", "fill_events"))
+                    ("events after the fill", "fill_events")]
+            command_parts = ("read_widgets", "compute", "fill_widget", "fill_events")
+            parts_total = sum(part(n)[0] for n in command_parts)
             for label, name in rows:
+                if name + "_s" not in runs_[0]:
+                    continue
                 wall, cpu = part(name)
                 share = ""
-                if name in ("read_widgets", "compute", "fill_widget", "fill_events"):
+                if name in command_parts:
                     share = "{:4.0f}% of the parts".format(100 * wall / parts_total)
-                print("    {:<30} {:>7.2f} ({:>6.2f})  {}".format(label, wall, cpu, share))
+                print("    {:<30} {:>7.3f} ({:>6.3f})  {}".format(label, wall, cpu, share))
+
+    large = figures.get(("window", "open-large"))
+    if large:
+        print()
+        print("A large file opened through \"Abrir\" (medians [lowest-highest]):")
+        for figure in large[0]:
+            if figure.endswith("_cpu_s") or figure == "round":
+                continue
+            values = [float(r[figure]) for r in large if figure in r]
+            print("  {:<28} {}".format(figure, spread(values, "{:.4g}")))
+
+    goals(runs, figures)
 
     areas = [(k, v) for k, v in figures.items() if k[0] == "listarea"]
     for (task, name), runs_ in areas:
@@ -147,10 +173,90 @@ def main():
             name))
         print("the name says ms or mb; each step includes the paint it queued):")
         for figure in runs_[0]:
-            if figure.endswith("_cpu_s"):
+            if figure.endswith("_cpu_s") or figure == "round":
                 continue
             values = [float(r[figure]) for r in runs_ if figure in r]
             print("  {:<28} {}".format(figure, spread(values, "{:.4g}")))
+
+
+def goals(runs, figures):
+    """Every figure with its goal: the window's own times (the click or open and
+    the paint it queued) against the peers' whole processes in the same round."""
+    rows = []
+
+    def values(key, name, scale=1.0):
+        return [float(r[name]) * scale for r in figures.get(key, []) if name in r]
+
+    def time_row(label, samples, limit, unit="s", cpu=()):
+        if samples:
+            rows.append((label, "<= {:g} {}".format(limit, unit), samples, "{:.3g}",
+                         median(samples) <= limit, median(cpu) if cpu else None))
+
+    def ratio_row(label, key, peer_key, peer, limit, strictly=False):
+        ours = {int(r["round"]): float(r["command_s"]) for r in figures.get(key, [])
+                if "round" in r}
+        theirs = runs.get(peer_key, {}).get(peer, {})
+        samples = [theirs[n][0] / ours[n] for n in ours if n in theirs and ours[n] > 0]
+        if samples:
+            m = median(samples)
+            rows.append((label, ("> {:g}x" if strictly else ">= {:g}x").format(limit), samples,
+                         "{:.2f}", m > limit if strictly else m >= limit, None))
+
+    opens, opens_cpu = [], []
+    for variant in ("compare0", "compare1", "compare2", "compare3", "sort0", "sort1", "affix"):
+        for name in ("open1", "open2") if variant == "compare0" else ("open1",):
+            opens += values(("window", variant), name + "_s")
+            opens_cpu += values(("window", variant), name + "_cpu_s")
+    time_row("open a 1M-line file", opens, 0.5, cpu=opens_cpu)
+
+    def command_row(label, variant, limit):
+        key = ("window", variant)
+        time_row(label, values(key, "command_s"), limit, cpu=values(key, "command_cpu_s"))
+
+    for action in range(4):
+        key = ("window", "compare{}".format(action))
+        command_row("Extraer, action {}".format(action), key[1], 1.0)
+        ratio_row("  Python casefold set / ours", key, ("compare", "action{}".format(action)),
+                  "python-casefold", 3)
+    command_row("Ordenar, plain", "sort0", 1.5)
+    ratio_row("  GNU sort es_ES / ours", ("window", "sort0"), ("sort", "mode0"), "gnu-sort", 1,
+              strictly=True)
+    command_row("Ordenar, reversed", "sort1", 1.8)
+    ratio_row("  rev | sort | rev / ours", ("window", "sort1"), ("sort", "mode1"),
+              "rev-sort-rev", 3)
+    command_row("Procesar", "affix", 0.5)
+    area = ("listarea", "listarea")
+    time_row("paste 1M lines", values(area, "paste_s"), 2, cpu=values(area, "paste_cpu_s"))
+    time_row("key press, letter (median of 9 places)", values(area, "key_ms"), 16, "ms")
+    time_row("key press, Enter (median of 9 places)", values(area, "enter_ms"), 16, "ms")
+    time_row("key press, slowest of 18", values(area, "key_max_ms"), 16, "ms")
+    memory = [float(r["memory_ratio"]) for r in figures.get(("window", "compare3"), [])]
+    if memory:
+        rows.append(("peak memory / bytes open (2 lists + result)", "<= 6x", memory, "{:.2f}",
+                     median(memory) <= 6, None))
+    large = figures.get(("window", "open-large"), [])
+    if large:
+        gaps = [float(r["longest_without_paint_s"]) for r in large]
+        label = "{:.0f} MB open: longest without a repaint".format(
+            float(large[0]["bytes"]) / (1 << 20))
+        rows.append((label, "<= 1 s", gaps, "{:.3g}", median(gaps) <= 1, None))
+        shown = [float(r["progress_paints"]) for r in large]
+        refused = [float(r["refused"]) for r in large]
+        rows.append(("  progress dialog paints (or refused)", "> 0", [
+            p if not f else float("inf") for p, f in zip(shown, refused)], "{:.0f}",
+            min(shown) > 0 or min(refused) > 0, None))
+    if not rows:
+        return
+    print()
+    print("Goals (medians [lowest-highest] over rounds; window times are the click or the")
+    print("open with the paint it queued; ratios are the peer's whole process from a shell")
+    print("over our window command in the same round; cpu: median CPU time of all threads,")
+    print("which a busy machine disturbs less than the wall time):")
+    print("  {:<44} {:>8}  {:<28} {:<4} {}".format("figure", "goal", "median [range]", "met", "cpu"))
+    for label, goal, samples, fmt, met, cpu in rows:
+        print("  {:<44} {:>8}  {:<28} {:<4} {}".format(
+            label, goal, spread(samples, fmt), "yes" if met else "NO",
+            "" if cpu is None else "{:.3g}".format(cpu)))
 
 
 main()

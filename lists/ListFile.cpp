@@ -14,33 +14,6 @@ bool startsWithUtf16Mark(std::string_view bytes) {
                                  (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
 }
 
-LineBreak firstBreak(std::string_view bytes) {
-    const size_t at = bytes.find_first_of("\r\n");
-    const bool crLf = at != std::string_view::npos && bytes[at] == '\r' && at + 1 < bytes.size() &&
-                      bytes[at + 1] == '\n';
-    return crLf ? LineBreak::CrLf : LineBreak::Lf;
-}
-
-// Turns CR LF and lone CR into LF in place; a text without CR is left untouched.
-void breaksToLf(std::string& bytes) {
-    const size_t firstCr = bytes.find('\r');
-    if (firstCr == std::string::npos)
-        return;
-    size_t out = firstCr;
-    const size_t n = bytes.size();
-    for (size_t i = firstCr; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            bytes[out++] = '\n';
-            if (i + 1 < n && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            bytes[out++] = c;
-        }
-    }
-    bytes.resize(out);
-}
-
 } // namespace
 
 void refuseNul(std::string_view piece, std::string_view fileStart, const std::string& shownPath) {
@@ -52,12 +25,58 @@ void refuseNul(std::string_view piece, std::string_view fileStart, const std::st
     }
 }
 
+ListFileDecoder::ListFileDecoder(std::string shownPath) : shownPath_(std::move(shownPath)) {}
+
+std::string_view ListFileDecoder::decode(std::string_view piece) {
+    if (start_.size() < 2)
+        start_.append(piece.substr(0, 2 - start_.size()));
+    refuseNul(piece, start_, shownPath_);
+    if (piece.empty())
+        return piece;
+    if (afterCr_) {
+        afterCr_ = false;
+        const bool lf = piece.front() == '\n';
+        if (crFirst_)
+            break_ = lf ? LineBreak::CrLf : LineBreak::Lf;
+        crFirst_ = false;
+        if (lf)
+            piece.remove_prefix(1);
+    }
+    if (!break_ && !crFirst_) {
+        const size_t at = piece.find_first_of("\r\n");
+        if (at != std::string_view::npos && piece[at] == '\n')
+            break_ = LineBreak::Lf;
+        else if (at != std::string_view::npos && at + 1 < piece.size())
+            break_ = piece[at + 1] == '\n' ? LineBreak::CrLf : LineBreak::Lf;
+        else if (at != std::string_view::npos)
+            crFirst_ = true; // the next piece tells whether an LF follows
+    }
+    const auto* firstCr = static_cast<const char*>(std::memchr(piece.data(), '\r', piece.size()));
+    if (!firstCr)
+        return piece; // most files: nothing to turn, nothing to copy
+    // CR LF and a lone CR become LF.
+    text_.assign(piece.data(), firstCr);
+    const char* const end = piece.data() + piece.size();
+    for (const char* p = firstCr; p < end; ++p) {
+        if (*p != '\r') {
+            text_ += *p;
+            continue;
+        }
+        text_ += '\n';
+        if (p + 1 == end)
+            afterCr_ = true;
+        else if (p[1] == '\n')
+            ++p;
+    }
+    return text_;
+}
+
 ListFileText parseListBytes(std::string bytes, const std::string& shownPath) {
-    refuseNul(bytes, bytes, shownPath);
+    ListFileDecoder decoder(shownPath);
+    const std::string_view text = decoder.decode(bytes);
     ListFileText file;
-    file.lineBreak = firstBreak(bytes);
-    breaksToLf(bytes);
-    file.text = std::move(bytes);
+    file.lineBreak = decoder.lineBreak();
+    file.text = text.data() == bytes.data() ? std::move(bytes) : std::string(text);
     return file;
 }
 

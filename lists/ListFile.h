@@ -3,6 +3,7 @@
 
 #include "ListText.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,29 @@ struct ListFileText {
 // Throws platform::Failure naming shownPath when the bytes hold a NUL, which no
 // line can carry (binary data or UTF-16 text).
 ListFileText parseListBytes(std::string bytes, const std::string& shownPath);
+
+// A list file's bytes turned into a list area's text piece by piece as they
+// are read, so that a large file need not be held whole on the way: the rules
+// of parseListBytes, across the edges of the pieces.
+class ListFileDecoder {
+  public:
+    explicit ListFileDecoder(std::string shownPath);
+
+    // The text of the next piece of the file; it may be empty. A view into
+    // piece or into the decoder, valid until the next call. Throws the NUL
+    // refusals of parseListBytes.
+    std::string_view decode(std::string_view piece);
+    // The file's first line break, once every piece is decoded.
+    LineBreak lineBreak() const { return break_.value_or(LineBreak::Lf); }
+
+  private:
+    std::string shownPath_;
+    std::string start_; // the file's first two bytes, to name UTF-16 text
+    std::string text_;  // the last piece's text, when it had a CR to turn
+    std::optional<LineBreak> break_;
+    bool afterCr_ = false; // the last piece ended with a CR: a first LF belongs to it
+    bool crFirst_ = false; // that CR is the file's first break
+};
 
 // Throws the refusal above when piece, some bytes of a file that starts with
 // fileStart, holds a NUL.

@@ -42,16 +42,6 @@ bool operator<(const Entry& a, const Entry& b) {
     return c != 0 ? c < 0 : a.index < b.index;
 }
 
-// The keys of the lines read from right to left.
-SortKeys reversedKeys(Lines lines, const platform::Collator& collator) {
-    std::vector<std::string> reversed;
-    reversed.reserve(lines.size());
-    for (std::string_view line : lines)
-        reversed.push_back(reverseCharacters(line));
-    const std::vector<std::string_view> views(reversed.begin(), reversed.end());
-    return SortKeys(views, collator);
-}
-
 // For every input line, its place in ascending key order; equal keys keep their
 // input order.
 std::vector<uint32_t> sortedPlaces(const SortKeys& keys) {
@@ -85,8 +75,9 @@ std::string reverseCharacters(std::string_view line) {
 
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
                                         const platform::Collator& collator) {
-    const SortKeys keys =
-        order == SortOrder::Text ? SortKeys(input, collator) : reversedKeys(input, collator);
+    const SortKeys keys(input, collator,
+                        order == SortOrder::Text ? SortKeys::Kind::Order
+                                                 : SortKeys::Kind::ReversedOrder);
     const std::vector<uint32_t> places = sortedPlaces(keys);
     std::vector<std::string_view> sorted(input.size());
     for (size_t i = 0; i < input.size(); ++i)

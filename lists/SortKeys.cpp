@@ -29,6 +29,8 @@ SortKeys::SortKeys(Lines lines, const platform::Collator& collator, Kind kind)
             const size_t begin = chunk.bytes.size();
             if (kind == Kind::Order) {
                 coll.appendSortKey(lines[i], chunk.bytes);
+            } else if (kind == Kind::ReversedOrder) {
+                coll.appendReversedSortKey(lines[i], chunk.bytes);
             } else if (!coll.appendEqualityForm(lines[i], chunk.bytes)) {
                 incomplete = true;
                 return;

@@ -20,8 +20,9 @@ namespace lists {
 class SortKeys {
   public:
     enum class Kind {
-        Order,    // collation sort keys: compare them as bytes to sort
-        Equality, // the collator's equality forms: fit only for telling lines equal
+        Order,         // collation sort keys: compare them as bytes to sort
+        ReversedOrder, // sort keys of the lines read from right to left
+        Equality,      // the collator's equality forms: fit only for telling lines equal
     };
 
     // With Kind::Equality, when a line has no equality form the keys are

@@ -91,6 +91,16 @@ bool weighsAsOneLetter(icu::RuleBasedCollator& collator, UChar32 c, int32_t comm
     return U_SUCCESS(status) && count > 0;
 }
 
+// Whether every setting keeps each character's weight as its collation
+// elements give it.
+bool ignoresNothing(const icu::Collator& collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    const bool nonIgnorable =
+        collator.getAttribute(UCOL_ALTERNATE_HANDLING, status) == UCOL_NON_IGNORABLE;
+    const bool numeric = collator.getAttribute(UCOL_NUMERIC_COLLATION, status) == UCOL_ON;
+    return U_SUCCESS(status) && nonIgnorable && !numeric;
+}
+
 } // namespace
 
 std::string Collator::localeFromEnvironment() {
@@ -133,6 +143,11 @@ Collator::Collator(const std::string& icuLocale) {
 }
 
 void Collator::buildSimpleAlphabet() {
+    // The forms read the collation elements as the tables give them; settings
+    // that make characters weigh nothing after that (shifted spaces and
+    // punctuation, leading zeros of numbers) do not show there.
+    if (!ignoresNothing(*icu_))
+        return;
     auto alphabet = std::make_shared<SimpleAlphabet>();
     auto* rules = dynamic_cast<icu::RuleBasedCollator*>(icu_.get());
     bool known = false;
@@ -169,6 +184,17 @@ void Collator::buildSimpleAlphabet() {
             members.push_back(c);
     if (members.empty())
         return;
+    // A character that weighs nothing would make a line equal to the line
+    // without it, while the forms differ in length.
+    const std::string emptyKey = sortKey({});
+    for (char32_t c : members) {
+        std::string text;
+        appendCodePoint(c, text);
+        if (sortKey(text) == emptyKey) {
+            simple_.reset();
+            return;
+        }
+    }
     uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
     for (int round = 0; round < 400; ++round) {
@@ -177,12 +203,14 @@ void Collator::buildSimpleAlphabet() {
         for (int i = 0; i < length; ++i) {
             const char32_t c = members[next() % members.size()];
             appendCodePoint(c, a);
-            // The other string keeps the character, an equal one, or any other.
-            const uint32_t choice = next() % 3;
-            appendCodePoint(choice == 0   ? c
-                            : choice == 1 ? alphabet->representative[c]
-                                          : members[next() % members.size()],
-                            b);
+            // The other string keeps the character, an equal one, any other, or
+            // leaves it out.
+            const uint32_t choice = next() % 4;
+            if (choice < 3)
+                appendCodePoint(choice == 0   ? c
+                                : choice == 1 ? alphabet->representative[c]
+                                              : members[next() % members.size()],
+                                b);
         }
         if (!appendEqualityForm(a, formA) || !appendEqualityForm(b, formB) ||
             (formA == formB) != (sortKey(a) == sortKey(b))) {
@@ -200,6 +228,26 @@ void Collator::appendSortKey(std::string_view line, std::string& out) const {
     thread_local std::u16string text;
     text.clear();
     decodeBytes(line, text);
+    appendKeyOfText(text, out);
+}
+
+void Collator::appendReversedSortKey(std::string_view line, std::string& out) const {
+    // Reversed in UTF-16 after decoding, so that an escaped byte stays a
+    // character of its own: reversed bytes read again could join into a letter.
+    thread_local std::u16string text;
+    text.clear();
+    decodeBytes(line, text);
+    std::reverse(text.begin(), text.end());
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] >= 0xDC00 && text[i] <= 0xDFFF && text[i + 1] >= 0xD800 &&
+            text[i + 1] <= 0xDBFF) {
+            std::swap(text[i], text[i + 1]); // a surrogate pair back in its order
+            ++i;
+        }
+    appendKeyOfText(text, out);
+}
+
+void Collator::appendKeyOfText(const std::u16string& text, std::string& out) const {
     const auto* chars = reinterpret_cast<const UChar*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     const size_t start = out.size();

@@ -36,6 +36,9 @@ class Collator {
     // Appends the sort key of a line (bytes as the text codec reads them).
     void appendSortKey(std::string_view line, std::string& out) const;
     std::string sortKey(std::string_view line) const;
+    // Appends the sort key of the line read from right to left, character by
+    // character; each escaped byte of an invalid sequence stays one character.
+    void appendReversedSortKey(std::string_view line, std::string& out) const;
     bool equal(std::string_view a, std::string_view b) const;
 
     // Appends a cheap stand-in for the sort key, fit only for telling lines
@@ -44,12 +47,15 @@ class Collator {
     // locale's simple alphabet (Latin letters, digits, punctuation and spaces
     // that weigh as one collation element each and start no contraction);
     // each is replaced by the first character that compares equal to it.
-    // Returns false, leaving out as it was, for a line with any other character.
+    // Returns false, leaving out as it was, for a line with any other character,
+    // and for every line where the collator can ignore a character (Thai
+    // spaces and punctuation, say): a form cannot leave a character out.
     bool appendEqualityForm(std::string_view line, std::string& out) const;
 
   private:
     struct SimpleAlphabet;
     void buildSimpleAlphabet();
+    void appendKeyOfText(const std::u16string& text, std::string& out) const;
 
     std::unique_ptr<icu::Collator> icu_;
     std::shared_ptr<const SimpleAlphabet> simple_;

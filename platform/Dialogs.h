@@ -21,6 +21,9 @@ class Dialogs {
                                                   const std::string& proposedPath) = 0;
     // The "Confirm" box with Yes, No and Cancel; true only for Yes.
     virtual bool confirm(const std::string& message) = 0;
+    // A question box titled with the application title, with Yes and No; true
+    // only for Yes.
+    virtual bool ask(const std::string& question) = 0;
     // A plain message box titled with the application title.
     virtual void showMessage(const std::string& text) = 0;
     // The error box of the default error display; text is shown as given.

@@ -13,6 +13,9 @@ class Failure : public std::runtime_error {
     static Failure cannotOpen(const std::string& path) {
         return Failure("Cannot open file " + path);
     }
+    static Failure notRegularFile(const std::string& path) {
+        return Failure("Cannot open file " + path + ": it is not a regular file");
+    }
     static Failure cannotCreate(const std::string& path) {
         return Failure("Cannot create file " + path);
     }

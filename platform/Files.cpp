@@ -24,6 +24,7 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -73,13 +74,52 @@ std::string readAll(int fd, size_t expectedSize, const std::string& shown) {
 
 } // namespace
 
-std::string readWholeFile(const std::string& path, const std::string& shownPath) {
-    const std::string& shown = shownPath.empty() ? path : shownPath;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+FileReader::FileReader(const std::string& path, const std::string& shownPath)
+    : shown_(shownPath.empty() ? path : shownPath), buffer_(new char[readBlockSize]) {
+    // A pipe would block the open or the read, and a device may never end:
+    // only a regular file is read. Looked at before opening, since opening a
+    // device can have effects of its own; looked at again on the open file, in
+    // case the name changed hands in between.
+    auto refuse = [this](const struct stat& st) {
+        if (S_ISDIR(st.st_mode))
+            throw Failure::cannotOpen(shown_);
+        if (!S_ISREG(st.st_mode))
+            throw Failure::notRegularFile(shown_);
+    };
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
-        throw Failure::cannotOpen(shown);
-    return readAll(fd.get(), S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0, shown);
+    if (::stat(path.c_str(), &st) != 0)
+        throw Failure::cannotOpen(shown_);
+    refuse(st);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
+        throw Failure::cannotOpen(shown_);
+    refuse(st);
+    size_ = static_cast<size_t>(st.st_size);
+    fd_ = fd.release();
+}
+
+FileReader::~FileReader() {
+    ::close(fd_);
+}
+
+std::string_view FileReader::next() {
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.get(), readBlockSize);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Failure::cannotOpen(shown_);
+        return std::string_view(buffer_.get(), static_cast<size_t>(n));
+    }
+}
+
+std::string readWholeFile(const std::string& path, const std::string& shownPath) {
+    FileReader reader(path, shownPath);
+    std::string bytes;
+    bytes.reserve(reader.size());
+    for (std::string_view piece = reader.next(); !piece.empty(); piece = reader.next())
+        bytes.append(piece);
+    return bytes;
 }
 
 std::string readAllFrom(int fd, const std::string& shownPath) {

@@ -10,16 +10,41 @@
 
 namespace platform {
 
+// The most bytes one read takes.
+inline constexpr size_t readBlockSize = size_t{1} << 20;
+
 // Reads every byte of a regular file. Throws "Cannot open file <shownPath>",
-// shownPath being the path as the user should see it (path when empty).
+// shownPath being the path as the user should see it (path when empty), with
+// ": it is not a regular file" added for a pipe, a device or a socket, which it
+// neither waits for nor reads.
 std::string readWholeFile(const std::string& path, const std::string& shownPath = {});
+
+// A regular file read from start to end in pieces, so that a large one need
+// not be held whole before its bytes go where they are going.
+class FileReader {
+  public:
+    // Opens path as readWholeFile does, with its refusals.
+    explicit FileReader(const std::string& path, const std::string& shownPath = {});
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // The file's size when it was opened.
+    size_t size() const { return size_; }
+    // The next bytes, at most readBlockSize; empty at the end. Valid until the
+    // next call. Throws "Cannot open file <shownPath>" when reading fails.
+    std::string_view next();
+
+  private:
+    int fd_ = -1;
+    size_t size_ = 0;
+    std::string shown_;
+    std::unique_ptr<char[]> buffer_;
+};
 
 // Reads every byte from an open descriptor (a pipe, standard input) up to its
 // end. Throws "Cannot open file <shownPath>" when reading fails.
 std::string readAllFrom(int fd, const std::string& shownPath);
-
-// The most bytes one read takes.
-inline constexpr size_t readBlockSize = size_t{1} << 20;
 
 // Reads an open descriptor up to its end, handing the bytes to take as they
 // come, at most readBlockSize at a time. Throws as readAllFrom.

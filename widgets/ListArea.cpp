@@ -5,16 +5,19 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <utility>
 
 // Scintilla's ILoader, from Scintilla's ILexer.h, which QScintilla does not
@@ -75,6 +78,14 @@ class DocumentFill {
   private:
     ILoader* loader_ = nullptr;
 };
+
+// The local file that a drag carries, when it carries exactly one.
+std::optional<std::string> draggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile())
+        return std::nullopt;
+    return QFile::encodeName(data->urls().front().toLocalFile()).toStdString();
+}
 
 } // namespace
 
@@ -143,11 +154,14 @@ bool ListArea::setTextWithProgress(std::string_view bytes, QWidget* dialogParent
 bool ListArea::fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
                                 QWidget* dialogParent, const QString& label, size_t threshold) {
     DocumentFill fill(*this, size);
-    std::unique_ptr<QProgressDialog> progress;
-    if (size > threshold) {
+    // Events run between pieces: the window may close this area or the
+    // dialog's parent (and with it the dialog) meanwhile, which ends the fill.
+    const bool showProgress = size > threshold;
+    QPointer<QProgressDialog> progress;
+    const auto closeProgress = qScopeGuard([&] { delete progress.data(); });
+    if (showProgress) {
         constexpr int steps = 1000;
-        progress = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancelar"), 0, steps,
-                                                     dialogParent);
+        progress = new QProgressDialog(label, QStringLiteral("Cancelar"), 0, steps, dialogParent);
         progress->setObjectName(QStringLiteral("listAreaProgress"));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
@@ -155,7 +169,6 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
         progress->setAutoClose(false);
         progress->show();
     }
-    // Events run between pieces: the window may close this area meanwhile.
     const QPointer<ListArea> self(this);
     size_t done = 0;
     for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
@@ -164,11 +177,11 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
             fill.add(part);
             piece.remove_prefix(part.size());
             done += part.size();
-            if (!progress)
+            if (!showProgress)
                 continue;
             progress->setValue(static_cast<int>(std::min(done, size) * progress->maximum() / size));
             QCoreApplication::processEvents();
-            if (!self || progress->wasCanceled())
+            if (!self || !progress || progress->wasCanceled())
                 return false;
         }
     }
@@ -249,6 +262,29 @@ QMimeData* ListArea::toMimeData(const QByteArray& text, bool rectangular) const 
 void ListArea::notifyAccessibility(int updated) {
     if ((updated & SC_UPDATE_SELECTION) && QAccessible::isActive())
         ListAreaAccessible::caretMoved(*this);
+}
+
+void ListArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragEnterEvent(event);
+}
+
+void ListArea::dragMoveEvent(QDragMoveEvent* event) {
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragMoveEvent(event);
+}
+
+void ListArea::dropEvent(QDropEvent* event) {
+    if (const auto path = draggedFile(event->mimeData())) {
+        event->acceptProposedAction();
+        emit fileDropped(*path);
+        return;
+    }
+    QsciScintilla::dropEvent(event);
 }
 
 } // namespace widgets

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace widgets {
@@ -41,9 +42,11 @@ class ListArea : public QsciScintilla {
 
     // The same for a text that arrives in pieces (a file read as it is
     // filled), so that the whole text need not be held twice. nextPiece gives
-    // the next bytes, an empty view at the end; size is the expected total,
-    // for the threshold and the progress bar. An exception from nextPiece
-    // leaves the previous text and passes on.
+    // the next bytes (a few megabytes at most, as the window repaints between
+    // pieces), an empty view at the end; size is the expected total, for the
+    // threshold, the progress bar and the buffer. An exception from nextPiece
+    // leaves the previous text and passes on. Closing the dialog's parent
+    // meanwhile cancels.
     bool fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
                           QWidget* dialogParent, const QString& label = {},
                           size_t threshold = largeText);
@@ -55,7 +58,15 @@ class ListArea : public QsciScintilla {
     // from which Scintilla's Qt layer builds its fonts.
     using QWidget::setFont;
 
+  signals:
+    // A file was dropped on the area; the area does not change by itself.
+    // Dropped text is inserted as typed text is.
+    void fileDropped(const std::string& path);
+
   protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -48,6 +48,17 @@ bool QtDialogs::confirm(const std::string& message) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtDialogs::ask(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, toQString(title_), toQString(question),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    // No is the answer that loses nothing: Enter and Escape give it.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtDialogs::showMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, toQString(title_), toQString(text), QMessageBox::Ok,
                     parent_);

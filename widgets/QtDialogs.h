@@ -15,6 +15,7 @@ class QtDialogs : public platform::Dialogs {
     std::optional<std::string> chooseFile(platform::FileDialogKind kind,
                                           const std::string& proposedPath) override;
     bool confirm(const std::string& message) override;
+    bool ask(const std::string& question) override;
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override;
     void openUrl(const std::string& url) override;

@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 #include "support/AreaText.h"
-#include "support/Captions.h"
+#include "support/ControlTable.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
@@ -33,33 +33,22 @@ class CompareTab : public testing::Test {
 };
 
 TEST_F(CompareTab, ControlsStandAtTheirPlacesWithTheirCaptions) {
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Lista 1"));
-    EXPECT_EQ(form.Label1->pos(), QPoint(8, 24));
-    EXPECT_EQ(form.Label2->pos(), QPoint(264, 24));
-    EXPECT_EQ(form.Label3->text(), QStringLiteral("Resultado"));
-    EXPECT_EQ(form.Label3->pos(), QPoint(560, 24));
-    const std::tuple<QWidget*, const char*, QRect> controls[] = {
-        {form.Memo1, "Memo1", QRect(8, 40, 250, 257)},
-        {form.Memo2, "Memo2", QRect(264, 40, 250, 257)},
-        {form.Memo3, "Memo3", QRect(560, 40, 250, 257)},
-        {form.RadioGroup1, "RadioGroup1", QRect(8, 344, 321, 89)},
-        {form.BitBtn1, "BitBtn1", QRect(344, 352, 75, 25)},
-        {form.BitBtn3, "BitBtn3", QRect(184, 304, 75, 25)},
-        {form.BitBtn4, "BitBtn4", QRect(440, 304, 75, 25)},
-        {form.BitBtn5, "BitBtn5", QRect(736, 304, 75, 25)},
+    using testing_support::at;
+    const testing_support::ControlRow rows[] = {
+        {"Label1", "TabSheet1", "QLabel", "Lista 1", at(8, 24)},
+        {"Label2", "TabSheet1", "QLabel", "Lista 2", at(264, 24)},
+        {"Label3", "TabSheet1", "QLabel", "Resultado", at(560, 24)},
+        {"Memo1", "TabSheet1", "widgets::ListArea", "", QRect(8, 40, 250, 257)},
+        {"Memo2", "TabSheet1", "widgets::ListArea", "", QRect(264, 40, 250, 257)},
+        {"Memo3", "TabSheet1", "widgets::ListArea", "", QRect(560, 40, 250, 257)},
+        {"RadioGroup1", "TabSheet1", "QGroupBox", "Accion", QRect(8, 344, 321, 89)},
+        {"BitBtn1", "TabSheet1", "QPushButton", "Extraer", QRect(344, 352, 75, 25)},
+        {"BitBtn3", "TabSheet1", "QPushButton", "Abrir", QRect(184, 304, 75, 25)},
+        {"BitBtn4", "TabSheet1", "QPushButton", "Abrir", QRect(440, 304, 75, 25)},
+        {"BitBtn5", "TabSheet1", "QPushButton", "Guardar", QRect(736, 304, 75, 25)},
     };
-    for (const auto& [widget, name, rect] : controls) {
-        EXPECT_EQ(widget->objectName(), QString::fromLatin1(name));
-        EXPECT_EQ(widget->geometry(), rect) << name;
-        EXPECT_EQ(widget->parentWidget(), form.TabSheet1) << name;
-    }
-    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("Extraer"));
-    EXPECT_EQ(form.BitBtn3->text(), QStringLiteral("Abrir"));
-    EXPECT_EQ(form.BitBtn5->text(), QStringLiteral("Guardar"));
-    for (auto* memo : {form.Memo1, form.Memo2, form.Memo3}) {
-        testing_support::expectListArea(*memo);
-        EXPECT_TRUE(memo->text().empty());
-    }
+    for (const auto& row : rows)
+        testing_support::expectControl(window, row);
 }
 
 TEST_F(CompareTab, ActionGroupHasFourItemsWithTheSecondSelected) {

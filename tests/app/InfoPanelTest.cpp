@@ -1,7 +1,9 @@
 #include "app/InfoLinks.h"
 #include "app/Unit1.h"
 #include "support/Captions.h"
+#include "support/ControlTable.h"
 #include "support/FormControls.h"
+#include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -33,6 +35,19 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The panel stands on the window's client area beside the pages; the change log
+// fills its own page. Their texts are checked below, line by line.
+TEST_F(InfoPanel, ControlsStandAtTheirPlaces) {
+    const testing_support::ControlRow rows[] = {
+        {"Label10", "client", "QLabel", "Politica de distribución y uso",
+         testing_support::at(856, 24)},
+        {"Memo13", "client", "QPlainTextEdit", {}, QRect(856, 40, 193, 241)},
+        {"Memo4", "TabSheet5", "QPlainTextEdit", {}, QRect(8, 8, 441, 473)},
+    };
+    for (const auto& row : rows)
+        testing_support::expectControl(window, row);
 }
 
 TEST_F(InfoPanel, ChangeLogHoldsItsLinesExactly) {
@@ -67,8 +82,6 @@ TEST_F(InfoPanel, ChangeLogIsAnEditableUnwrappedAreaWithBothScrollBarsOnItsTab) 
     QPlainTextEdit& memo = *form.Memo4;
     EXPECT_EQ(form.PageControl1->indexOf(form.TabSheet5), 4);
     EXPECT_EQ(form.PageControl1->tabText(4), QStringLiteral("Log de cambios"));
-    EXPECT_EQ(memo.parentWidget(), form.TabSheet5);
-    EXPECT_EQ(memo.geometry(), QRect(8, 8, 441, 473));
     EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -134,7 +147,6 @@ TEST_F(InfoPanel, EveryPieceOfThePolicyTextFitsOnOneScreenLine) {
 
 TEST_F(InfoPanel, PolicyTextIsAnEditableWrappedAreaOnButtonFaceSecondInTabOrder) {
     QPlainTextEdit& memo = *form.Memo13;
-    EXPECT_EQ(memo.geometry(), QRect(856, 40, 193, 241));
     EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -143,9 +155,6 @@ TEST_F(InfoPanel, PolicyTextIsAnEditableWrappedAreaOnButtonFaceSecondInTabOrder)
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         EXPECT_EQ(memo.palette().color(group, QPalette::Base),
                   memo.palette().color(group, QPalette::Button));
-
-    EXPECT_EQ(form.Label10->text(), QStringLiteral("Politica de distribución y uso"));
-    EXPECT_EQ(form.Label10->pos(), QPoint(856, 24));
 
     // After the page control and all it holds, Tab reaches the policy text.
     QWidget* next = form.PageControl1->nextInFocusChain();
@@ -209,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Panel, LinkImages,
                                                    {91, 91},
                                                    app::links::infoSiteHost,
                                                    app::links::donationUrl}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::rowName);
 
 TEST(InfoLinks, AddressesLeadToThePagesTheirImagesPromise) {
     const QUrl profile(QString::fromUtf8(app::links::authorProfileUrl));

@@ -3,8 +3,9 @@
 
 #include "app/Unit1.h"
 #include "support/AreaText.h"
-#include "support/Captions.h"
+#include "support/ControlTable.h"
 #include "support/FormControls.h"
+#include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
@@ -39,42 +40,13 @@ class SortAffixTabs : public testing::Test {
     testing_support::FormControls form{window};
 };
 
-// One control of the form: its parent, kind, caption and place. Labels take the
-// size of their caption, so only their place is fixed.
-struct ControlRow {
-    const char* name;
-    const char* parent;
-    const char* kind;
-    QString caption;
-    QRect geometry;
-};
-
-void PrintTo(const ControlRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
-using testing_support::captionOf;
+using testing_support::at;
+using testing_support::ControlRow;
 
 class SortAffixControls : public SortAffixTabs, public testing::WithParamInterface<ControlRow> {};
 
 TEST_P(SortAffixControls, StandWhereTheFormPutsThem) {
-    const ControlRow& row = GetParam();
-    auto* w = window.findChild<QWidget*>(QString::fromLatin1(row.name));
-    ASSERT_NE(w, nullptr);
-    ASSERT_NE(w->parentWidget(), nullptr);
-    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-    EXPECT_TRUE(w->inherits(row.kind)) << w->metaObject()->className();
-    EXPECT_EQ(captionOf(*w), row.caption);
-    if (row.geometry.isValid())
-        EXPECT_EQ(w->geometry(), row.geometry);
-    else
-        EXPECT_EQ(w->pos(), row.geometry.topLeft());
-    if (auto* area = qobject_cast<widgets::ListArea*>(w))
-        testing_support::expectListArea(*area);
-}
-
-QRect at(int x, int y) {
-    return QRect(QPoint(x, y), QSize());
+    testing_support::expectControl(window, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"BitBtn2", "TabSheet2", "QPushButton", "Ordenar", QRect(344, 352, 75, 25)},
         ControlRow{"BitBtn6", "TabSheet2", "QPushButton", "Abrir", QRect(184, 304, 75, 25)},
         ControlRow{"BitBtn7", "TabSheet2", "QPushButton", "Guardar", QRect(448, 304, 75, 25)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     AffixTab, SortAffixControls,
@@ -108,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"Memo12", "TabSheet4", "widgets::ListArea", "", QRect(272, 152, 250, 257)},
         ControlRow{"BitBtn10", "TabSheet4", "QPushButton", "Abrir", QRect(184, 416, 75, 25)},
         ControlRow{"BitBtn11", "TabSheet4", "QPushButton", "Guardar", QRect(448, 416, 75, 25)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST_F(SortAffixTabs, TabsAreTheSecondAndThirdPages) {
     EXPECT_EQ(form.PageControl1->indexOf(form.TabSheet2), 1);
@@ -253,7 +225,7 @@ TEST_F(SortAffixTabs, FailedOpenAndSaveAreShownAndChangeNothing) {
     form.BitBtn7->click();
 
     ASSERT_EQ(dialogs.errors.size(), 2u);
-    EXPECT_EQ(dialogs.errors[0].rfind("Cannot open file " + missing, 0), 0u) << dialogs.errors[0];
+    EXPECT_EQ(dialogs.errors[0], "Cannot open file " + missing + ".");
     EXPECT_EQ(dialogs.errors[1], "Cannot create file " + noFolder + ".");
     EXPECT_EQ(text(*form.Memo11), "kept\n");
     EXPECT_EQ(text(*form.Memo7), "result\n");

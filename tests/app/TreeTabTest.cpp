@@ -4,8 +4,9 @@
 #include "app/Unit1.h"
 #include "platform/FileSystem.h"
 #include "support/AreaText.h"
-#include "support/Captions.h"
+#include "support/ControlTable.h"
 #include "support/FormControls.h"
+#include "support/InitialSession.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
@@ -31,11 +32,6 @@ using testing_support::ScriptedDialogs;
 using testing_support::TempDir;
 
 namespace {
-
-const std::string initialSession = "base\r\npre1\r\npost1\r\npre2\r\npost2\r\npre3\r\npost3\r\n"
-                                   "item1\r\nitem2\r\nitem3\r\nitem4\r\n"
-                                   "*-*-*-*-*-*-*-*-*-*-*\r\n"
-                                   "subitem1\r\nsubitem2\r\nsubitem3\r\n";
 
 std::string pathOf(const QListWidgetItem* item) {
     return item->data(Qt::UserRole).toByteArray().toStdString();
@@ -64,60 +60,48 @@ class TreeTab : public testing::Test {
 TEST_F(TreeTab, ControlsAreBuiltAsTheFormDescribesThem) {
     TForm1 window(&dialogs, start);
     testing_support::FormControls form(window);
-    struct Row {
-        const char* name;
-        QWidget* parent;
-        QRect place; // a null size: a label, which takes the size of its caption
-        QString caption;
+    using testing_support::at;
+    const testing_support::ControlRow rows[] = {
+        {"GroupBox1", "TabSheet3", "QGroupBox", "Directorio raiz", {8, 8, 217, 217}},
+        {"DriveComboBox1", "GroupBox1", "QComboBox", {}, {8, 24, 201, 19}},
+        {"DirectoryListBox1", "GroupBox1", "QListWidget", {}, {8, 48, 201, 161}},
+        {"BitBtn8", "TabSheet3", "QPushButton", "Crear directorios", {688, 448, 129, 41}},
+        {"Memo10", "TabSheet3", "widgets::ListArea", "", {16, 272, 185, 89}},
+        {"GroupBox3", "TabSheet3", "QGroupBox", "Estructura del árbol ", {232, 0, 593, 377}},
+        {"Label6", "GroupBox3", "QLabel", "Directorio base", at(8, 16)},
+        {"Label7", "GroupBox3", "QLabel", "Subdirectorios", at(136, 16)},
+        {"Label13", "GroupBox3", "QLabel", "Subsubdirectorios", at(373, 16)},
+        {"Edit1", "GroupBox3", "QLineEdit", "base", {8, 32, 121, 21}},
+        {"Memo8",
+         "GroupBox3",
+         "widgets::ListArea",
+         "item1\nitem2\nitem3\nitem4\n",
+         {136, 32, 225, 241}},
+        {"Memo5",
+         "GroupBox3",
+         "widgets::ListArea",
+         "subitem1\nsubitem2\nsubitem3\n",
+         {368, 32, 201, 241}},
+        {"Label14", "GroupBox3", "QLabel",
+         "Texto a agregar texto antes y despues de cada nombre de directorio (ver vista previa)",
+         at(8, 280)},
+        {"Edit2", "GroupBox3", "QLineEdit", "pre1", {8, 300, 121, 21}},
+        {"Edit3", "GroupBox3", "QLineEdit", "post1", {8, 324, 121, 21}},
+        {"CheckBox3", "GroupBox3", "QCheckBox", "heredar", {8, 352, 97, 17}},
+        {"Edit6", "GroupBox3", "QLineEdit", "pre2", {136, 300, 121, 21}},
+        {"Edit7", "GroupBox3", "QLineEdit", "post2", {136, 324, 121, 21}},
+        {"CheckBox4", "GroupBox3", "QCheckBox", "heredar", {136, 352, 97, 17}},
+        {"Edit8", "GroupBox3", "QLineEdit", "pre3", {368, 292, 121, 21}},
+        {"Edit9", "GroupBox3", "QLineEdit", "post3", {368, 316, 121, 21}},
+        {"TreeView1", "TabSheet3", "QTreeWidget", {}, {384, 392, 281, 97}},
+        {"BitBtn12", "TabSheet3", "QPushButton", "Actualizar vista previa", {232, 392, 137, 57}},
     };
-    const Row rows[] = {
-        {"GroupBox1", form.TabSheet3, {8, 8, 217, 217}, "Directorio raiz"},
-        {"DriveComboBox1", form.GroupBox1, {8, 24, 201, 19}, {}},
-        {"DirectoryListBox1", form.GroupBox1, {8, 48, 201, 161}, {}},
-        {"BitBtn8", form.TabSheet3, {688, 448, 129, 41}, "Crear directorios"},
-        {"Memo10", form.TabSheet3, {16, 272, 185, 89}, ""},
-        {"GroupBox3", form.TabSheet3, {232, 0, 593, 377}, "Estructura del árbol "},
-        {"Label6", form.GroupBox3, {8, 16, 0, 0}, "Directorio base"},
-        {"Label7", form.GroupBox3, {136, 16, 0, 0}, "Subdirectorios"},
-        {"Label13", form.GroupBox3, {373, 16, 0, 0}, "Subsubdirectorios"},
-        {"Edit1", form.GroupBox3, {8, 32, 121, 21}, "base"},
-        {"Memo8", form.GroupBox3, {136, 32, 225, 241}, "item1\nitem2\nitem3\nitem4\n"},
-        {"Memo5", form.GroupBox3, {368, 32, 201, 241}, "subitem1\nsubitem2\nsubitem3\n"},
-        {"Label14",
-         form.GroupBox3,
-         {8, 280, 0, 0},
-         "Texto a agregar texto antes y despues de cada nombre de directorio (ver vista previa)"},
-        {"Edit2", form.GroupBox3, {8, 300, 121, 21}, "pre1"},
-        {"Edit3", form.GroupBox3, {8, 324, 121, 21}, "post1"},
-        {"CheckBox3", form.GroupBox3, {8, 352, 97, 17}, "heredar"},
-        {"Edit6", form.GroupBox3, {136, 300, 121, 21}, "pre2"},
-        {"Edit7", form.GroupBox3, {136, 324, 121, 21}, "post2"},
-        {"CheckBox4", form.GroupBox3, {136, 352, 97, 17}, "heredar"},
-        {"Edit8", form.GroupBox3, {368, 292, 121, 21}, "pre3"},
-        {"Edit9", form.GroupBox3, {368, 316, 121, 21}, "post3"},
-        {"TreeView1", form.TabSheet3, {384, 392, 281, 97}, {}},
-        {"BitBtn12", form.TabSheet3, {232, 392, 137, 57}, "Actualizar vista previa"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        auto* w = window.findChild<QWidget*>(QString::fromLatin1(row.name));
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget(), row.parent);
-        if (row.place.width() > 0) {
-            EXPECT_EQ(w->geometry(), row.place);
-        } else {
-            EXPECT_EQ(w->pos(), row.place.topLeft());
-        }
-        if (!row.caption.isNull()) {
-            EXPECT_EQ(testing_support::captionOf(*w), row.caption);
-        }
-    }
+    for (const auto& row : rows)
+        testing_support::expectControl(window, row);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
     EXPECT_TRUE(form.Memo10->isHidden());
     EXPECT_FALSE(form.CheckBox3->isChecked());
     EXPECT_FALSE(form.CheckBox4->isChecked());
-    for (widgets::ListArea* area : {form.Memo8, form.Memo5, form.Memo10})
-        testing_support::expectListArea(*area);
     EXPECT_EQ(testing_support::areaLines(form.Memo8),
               (std::vector<std::string>{"item1", "item2", "item3", "item4"}));
     EXPECT_EQ(form.TreeView1->indentation(), 19);
@@ -259,22 +243,43 @@ TEST_F(TreeTab, SessionStaysInTheStartUpDirectoryWhenAnotherDirectoryIsOpened) {
     QTest::keyClick(form.DirectoryListBox1, Qt::Key_Return);
     ASSERT_EQ(platform::currentDirectory(), start + "/sub");
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(session(), initialSession);
+    EXPECT_EQ(session(), testing_support::initialSessionBytes);
     EXPECT_FALSE(fs::exists(start + "/sub/Tarnelv1.INI"));
 }
+
+const std::string closeWithoutSession = "No se pudo guardar la plantilla del \xC3\xA1rbol. \xC2\xBF"
+                                        "Cerrar sin guardarla?";
 
 TEST_F(TreeTab, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
     fs::create_directory(start + "/Tarnelv1.INI"); // a directory in the way
     TForm1 window(&dialogs, start);
     testing_support::FormControls form(window);
     window.show();
+    dialogs.questionAnswers = {false};
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."});
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession})
+        << "after the error the user is asked, and No keeps the window";
 
     fs::remove(start + "/Tarnelv1.INI");
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(session(), initialSession);
+    EXPECT_EQ(session(), testing_support::initialSessionBytes);
+    EXPECT_EQ(dialogs.questions.size(), 1u) << "a save that works asks nothing";
+}
+
+// Where the session file can never be written, Yes is the way out.
+TEST_F(TreeTab, FailedSaveClosesTheWindowWhenTheUserAgreesToCloseWithoutIt) {
+    fs::create_directory(start + "/Tarnelv1.INI");
+    TForm1 window(&dialogs, start);
+    window.show();
+    dialogs.questionAnswers = {true};
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."})
+        << "the error box comes first, as it was";
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession});
+    EXPECT_TRUE(fs::is_directory(start + "/Tarnelv1.INI"));
 }
 
 TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTemplate) {

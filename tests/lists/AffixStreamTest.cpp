@@ -1,11 +1,13 @@
 #include "lists/AffixStream.h"
 #include "lists/Affix.h"
 #include "lists/ListFile.h"
-#include "platform/Failure.h"
+#include "support/Failures.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using testing_support::failureOf;
 
 namespace {
 
@@ -85,13 +87,12 @@ TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
         for (size_t cut = 1; cut < bytes.size(); ++cut) {
             lists::AffixStream stream("", "", "list.txt");
             std::string out;
-            try {
-                stream.feed(std::string_view(bytes).substr(0, cut), out);
-                stream.feed(std::string_view(bytes).substr(cut), out);
-                ADD_FAILURE() << "no failure, cut at " << cut;
-            } catch (const platform::Failure& failure) {
-                EXPECT_EQ(failure.what(), message) << "cut at " << cut;
-            }
+            EXPECT_EQ(failureOf([&] {
+                          stream.feed(std::string_view(bytes).substr(0, cut), out);
+                          stream.feed(std::string_view(bytes).substr(cut), out);
+                      }),
+                      message)
+                << "cut at " << cut;
         }
     }
 }

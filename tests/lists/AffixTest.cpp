@@ -1,4 +1,5 @@
 #include "lists/Affix.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         AffixCase{"onlyPrefix", "pre", "", "x\ny", {"prex", "prey"}},
         AffixCase{"onlySuffix", "", ".txt", "x\ny", {"x.txt", "y.txt"}},
         AffixCase{"bytesPassThrough", "ñ", "\xff", "canción\n\xc3", {"ñcanción\xff", "ñ\xc3\xff"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(AddAffixesLong, LongLinesTakePartWhole) {
     const std::string line(5000, 'x');

@@ -2,6 +2,7 @@
 #include "lists/ListText.h"
 #include "platform/Collator.h"
 #include "support/Lines.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"q", "b"},
                     {"m"},
                     {"z", "a", "q", "b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(Compare, TheFinalBreakAddsNoLineAndResultLinesEachEndWithABreak) {
     const auto list1 = lists::splitLines("x\ny"), list2 = lists::splitLines("x\n");
@@ -83,6 +84,24 @@ TEST(Compare, TheFinalBreakAddsNoLineAndResultLinesEachEndWithABreak) {
     EXPECT_EQ(lists::joinLines(lists::compareLists(CompareAction::InOnlyOne, list1.lines,
                                                    lists::splitLines("").lines, spanish())),
               "x\ny\n");
+}
+
+// In Thai spaces and punctuation weigh nothing, so these lines are equal
+// pairwise; the answer must not depend on whether some other line of the lists
+// is simple Latin text.
+TEST(Compare, LinesEqualUpToIgnoredPunctuationAreFoundWhateverTheOtherLines) {
+    const platform::Collator thai("th_TH");
+    const std::vector<std::string> list1 = {"e-mail", "O'Brien", "nueva york"};
+    const std::vector<std::string> list2 = {"EMAIL", "obrien", "Nueva York"};
+    for (const std::string extra : {"", "\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\xAA"}) {
+        std::vector<std::string> other = list2;
+        if (!extra.empty())
+            other.push_back(extra);
+        EXPECT_EQ(
+            strings(lists::compareLists(CompareAction::InBoth, views(list1), views(other), thai)),
+            list1)
+            << (extra.empty() ? "Latin lines only" : "a Thai line too");
+    }
 }
 
 // The hashed look-up must answer exactly as a scan for an equal line does.
@@ -155,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"casa", "Casa", "CASA", "árbol", "arbol", "ÁRBOL", "niño", "nino", "", " ", "casa ",
                   "a\xE1", "a\xC3\xA1", "cafe\xCC\x81", "café", "ñu", "Ñu", "pingüino", "pinguino",
                   "x\ty", "ß", "ss", "\xEF\xAC\x81n", "FIN", "a\x01" "b", "AB"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 // clang-format on
 
 TEST(CompareProperty, LargeListsUseEveryCoreAndStillAgree) {

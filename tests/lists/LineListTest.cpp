@@ -1,4 +1,5 @@
 #include "lists/LineList.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineListText,
                                          TextCase{"onlyABreak", "\r\n", {""}},
                                          TextCase{"twoLinesNoFinalBreak", "a\r\nb", {"a", "b"}},
                                          TextCase{"spacesKept", " a \r\n\t\r\n", {" a ", "\t"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::rowName);
 
 TEST(LineList, StringsOutsideTheListIsEmpty) {
     const LineList list = LineList::fromText("a\r\nb\r\n");

@@ -1,9 +1,11 @@
 #include "lists/ListFile.h"
-#include "platform/Failure.h"
+#include "support/Failures.h"
+#include "support/RowName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+using testing_support::failureOf;
 using testing_support::TempDir;
 
 namespace {
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBFuno\r\n"},
         LoadCase{"invalidUtf8Kept", "caf\xE9\r\n\xFF\xFE\x80\r\n", "caf\xE9\n\xFF\xFE\x80\n",
                  LineBreak::CrLf, "caf\xE9\r\n\xFF\xFE\x80\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(ListFile, ALongLineIsReadAndWrittenWhole) {
     TempDir dir;
@@ -70,28 +72,17 @@ TEST(ListFile, ANulByteIsRefusedWithTheFileNamed) {
     const std::string binary = dir.file("data.bin"), utf16 = dir.file("utf16.txt");
     TempDir::write(binary, std::string("a\r\nb\0c\r\nd", 9));
     TempDir::write(utf16, std::string("\xFF\xFEh\0o\0l\0a\0", 10));
-    for (const auto& [path, words] : {std::pair{binary, "NUL"}, std::pair{utf16, "UTF-16"}}) {
-        try {
-            lists::readListFile(path);
-            ADD_FAILURE() << "no error for " << path;
-        } catch (const platform::Failure& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind("Cannot open file " + path, 0), 0u) << message;
-            EXPECT_NE(message.find(words), std::string::npos) << message;
-        }
-    }
+    EXPECT_EQ(failureOf([&] { lists::readListFile(binary); }),
+              "Cannot open file " + binary + ": it holds NUL bytes and is not a text file");
+    EXPECT_EQ(failureOf([&] { lists::readListFile(utf16); }),
+              "Cannot open file " + utf16 +
+                  ": it is UTF-16 text; save it as UTF-8 and open it again");
 }
 
 TEST(ListFile, AMissingFileOrADirectoryCannotBeOpened) {
     TempDir dir;
-    for (const std::string& path : {dir.file("missing.txt"), dir.path()}) {
-        try {
-            lists::readListFile(path);
-            ADD_FAILURE() << "no error for " << path;
-        } catch (const platform::Failure& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
-        }
-    }
+    for (const std::string& path : {dir.file("missing.txt"), dir.path()})
+        EXPECT_EQ(failureOf([&] { lists::readListFile(path); }), "Cannot open file " + path);
 }
 
 TEST(ListFile, SavingAnEmptyListWritesZeroBytes) {
@@ -100,6 +91,49 @@ TEST(ListFile, SavingAnEmptyListWritesZeroBytes) {
     TempDir::write(path, "previous");
     lists::writeListFile(path, "", LineBreak::CrLf);
     EXPECT_EQ(TempDir::read(path), "");
+}
+
+} // namespace
+
+namespace {
+
+// The decoder must give the same text and break whatever the read sizes are.
+TEST(ListFileDecoder, PiecesOfAnySizeGiveTheTextOfTheWholeFile) {
+    const std::string files[] = {"",
+                                 "a\r\nb\r\n",
+                                 "a\rb\r",
+                                 "a\r\r\nb",
+                                 "\r\n",
+                                 "\r",
+                                 "a\nb\r\nc",
+                                 "x\r\n\r\n",
+                                 "uno\r",
+                                 "\xFF\xFE"
+                                 "ab\r\n"};
+    for (const std::string& bytes : files) {
+        const lists::ListFileText whole = lists::parseListBytes(bytes, "x");
+        for (size_t size = 1; size <= std::max<size_t>(bytes.size(), 1); ++size) {
+            lists::ListFileDecoder decoder("x");
+            std::string text;
+            for (size_t at = 0; at < bytes.size(); at += size)
+                text.append(decoder.decode(std::string_view(bytes).substr(at, size)));
+            EXPECT_EQ(text, whole.text)
+                << testing::PrintToString(bytes) << " in pieces of " << size;
+            EXPECT_EQ(decoder.lineBreak(), whole.lineBreak)
+                << testing::PrintToString(bytes) << " in pieces of " << size;
+        }
+    }
+}
+
+TEST(ListFileDecoder, ANulInALaterPieceIsRefusedWithTheFileNamed) {
+    lists::ListFileDecoder utf16("u.txt");
+    utf16.decode("\xFF");
+    EXPECT_EQ(testing_support::failureOf([&] { utf16.decode(std::string("\xFEh\0", 3)); }),
+              "Cannot open file u.txt: it is UTF-16 text; save it as UTF-8 and open it again");
+    lists::ListFileDecoder binary("b.bin");
+    binary.decode("text\r\n");
+    EXPECT_EQ(testing_support::failureOf([&] { binary.decode(std::string("\0", 1)); }),
+              "Cannot open file b.bin: it holds NUL bytes and is not a text file");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lists/ListText.h"
 #include "support/Lines.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,9 @@ TEST_P(SplitLines, CutsAtLfAndTheEmptyPieceAfterAFinalBreakIsNoLine) {
     const lists::SplitText split = lists::splitLines(c.text);
     EXPECT_EQ(strings(split.lines), c.lines);
     EXPECT_EQ(split.finalBreak, c.finalBreak);
-    if (c.finalBreak)
+    if (c.finalBreak) {
         EXPECT_EQ(lists::joinLines(split.lines), c.text) << "joining gives the text back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"carriageReturnIsText", "a\r\nb\r", {"a\r", "b\r"}, false},
                     SplitCase{
                         "spacesAndBytesKept", " a \n\t\n\xFF\n", {" a ", "\t", "\xFF"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(JoinLines, EveryLineIsFollowedByLf) {
     const std::string_view lines[] = {"x", "", std::string_view("\0y", 2)};

@@ -1,6 +1,7 @@
 #include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "support/Lines.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReverseCase{"overlongSequenceIsTwoCharacters", "\xc0\xaf", "\xaf\xc0"},
                     // U+2029 is kept as bytes by the text codec, so it is three characters
                     ReverseCase{"codecEscapedCharacter", "x\xe2\x80\xa9", "\xa9\x80\xe2x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 struct SortCase {
     const char* name;
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                  plain,
                  {"pingüino", "camión", "canción"},
                  {"camión", "canción", "pingüino"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Reversed, SortLines,
@@ -130,13 +131,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {"pingüino", "canción", "camión"},
                  {"canción", "camión", "pingüino"}},
         // Reversing bytes would put the two bytes of 'á' first and sort them as garbage.
-        SortCase{"accentedEndingSortsAsItsLetter", reversed, {"xb", "xá"}, {"xá", "xb"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        SortCase{"accentedEndingSortsAsItsLetter", reversed, {"xb", "xá"}, {"xá", "xb"}},
+        // Reversed, an invalid sequence stays escaped bytes, which sort after
+        // letters; read again as bytes, \xC3\x80 would be 'À' and \xE9\x80\x80 U+9000.
+        SortCase{
+            "invalidBytesDoNotJoinIntoALetter", reversed, {"z", "\x80\xC3"}, {"z", "\x80\xC3"}},
+        SortCase{"invalidBytesDoNotJoinIntoALetterWhateverTheInputOrder",
+                 reversed,
+                 {"\x80\xC3", "z"},
+                 {"z", "\x80\xC3"}},
+        SortCase{"invalidBytesDoNotJoinIntoAnIdeograph",
+                 reversed,
+                 {"\x80\x80\xE9", "\x80"},
+                 {"\x80", "\x80\x80\xE9"}}),
+    testing_support::rowName);
 
 TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
     const platform::Collator collator("es_ES");
-    // Reversed, the first line reads as the valid 'À', the same as the second line;
-    // reversing a sort key back would therefore give the second line twice.
+    // Read again as bytes, the first line reversed would be the valid 'À', the
+    // same as the second line; every line must still come back as given.
     const Lines input = {"\x80\xc3", "\xc3\x80", "a\xff", "b"};
     for (SortOrder mode : {plain, reversed}) {
         Lines result = strings(lists::sortLines(mode, views(input), collator));

@@ -1,4 +1,5 @@
 #include "platform/Collator.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EqualityCase{"emptyEqualsEmpty", "", "", true},
                     EqualityCase{"escapedBytesStayDistinct", "a\xE1", "a\xE9", false},
                     EqualityCase{"escapedByteIsNotItsLetter", "a\xE1", "a\xC3\xA1", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(Collator, SpanishOrderPutsEnyeAfterN) {
     const platform::Collator collator("es_ES");

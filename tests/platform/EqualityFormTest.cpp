@@ -1,19 +1,16 @@
 #include "platform/Collator.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 
 namespace {
 
 std::string utf8(char32_t c) {
     std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    platform::appendCodePoint(c, out);
     return out;
 }
 
@@ -27,17 +24,43 @@ std::optional<std::string> form(const platform::Collator& collator, const std::s
     return out.substr(4);
 }
 
-class EqualityForms : public testing::TestWithParam<const char*> {};
+struct LocaleRow {
+    const char* locale;
+    // Whether the collator keeps the forms: not where a character can weigh
+    // nothing at the secondary level (spaces and punctuation in Thai, say).
+    bool keepsForms;
+    friend void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.locale; }
+};
+
+class EqualityForms : public testing::TestWithParam<LocaleRow> {};
 
 // The forms stand in for sort keys only if equal forms mean equal lines and
 // different forms different lines; check that against the collator itself.
 TEST_P(EqualityForms, TellLinesEqualExactlyAsTheSortKeysDo) {
-    const platform::Collator collator(GetParam());
+    const platform::Collator collator(GetParam().locale);
+    // Lines that differ only by spaces and punctuation, which some locales ignore.
+    const std::pair<std::string, std::string> pairs[] = {
+        {"", "\xC2\xBB"},    {"\xC2\xA0", ""},      {"Strae", "Strae:"},
+        {"e-mail", "EMAIL"}, {"O'Brien", "obrien"}, {"nueva york", "Nueva York"},
+        {"1", "01"},
+    };
+    for (const auto& [x, y] : pairs) {
+        const auto formX = form(collator, x), formY = form(collator, y);
+        if (formX && formY) {
+            EXPECT_EQ(*formX == *formY, collator.sortKey(x) == collator.sortKey(y))
+                << "\"" << x << "\" / \"" << y << "\"";
+        }
+    }
+
     std::vector<char32_t> simple;
     for (char32_t c = 1; c < 0x250; ++c)
         if (form(collator, utf8(c)))
             simple.push_back(c);
-    ASSERT_GT(simple.size(), 300u) << "most Latin letters are simple";
+    if (GetParam().keepsForms) {
+        ASSERT_GT(simple.size(), 300u) << "most Latin letters are simple";
+    } else {
+        ASSERT_TRUE(simple.empty()) << simple.size() << " characters keep a form";
+    }
 
     for (char32_t a : simple)
         for (char32_t b : simple)
@@ -45,22 +68,26 @@ TEST_P(EqualityForms, TellLinesEqualExactlyAsTheSortKeysDo) {
                       collator.sortKey(utf8(a)) == collator.sortKey(utf8(b)))
                 << std::hex << "U+" << static_cast<uint32_t>(a) << " / U+"
                 << static_cast<uint32_t>(b);
+    if (simple.empty())
+        return;
 
     std::mt19937 random(3);
     std::uniform_int_distribution<size_t> pick(0, simple.size() - 1);
-    std::uniform_int_distribution<int> length(0, 8), change(0, 3);
+    std::uniform_int_distribution<int> length(0, 8), change(0, 4);
     for (int round = 0; round < 20000; ++round) {
         std::string x, y;
         const int n = length(random);
         for (int i = 0; i < n; ++i) {
             const char32_t c = simple[pick(random)];
             x += utf8(c);
-            // The other line mostly keeps the character or changes its case.
+            // The other line mostly keeps the character or changes its case; now
+            // and then it has another one or none.
             const int how = change(random);
             y += how == 0 ? utf8(simple[pick(random)])
                  : how == 1
                      ? utf8(c < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(c))) : c)
-                     : utf8(c);
+                 : how == 2 && i % 3 == 0 ? ""
+                                          : utf8(c);
         }
         ASSERT_EQ(*form(collator, x) == *form(collator, y),
                   collator.sortKey(x) == collator.sortKey(y))
@@ -69,10 +96,19 @@ TEST_P(EqualityForms, TellLinesEqualExactlyAsTheSortKeysDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EqualityForms,
-                         testing::Values("es_ES", "", "tr_TR", "da_DK", "cs_CZ", "hu_HU", "de_DE",
-                                         "fr_FR", "sv_SE"),
+                         testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true},
+                                         LocaleRow{"tr_TR", true}, LocaleRow{"da_DK", true},
+                                         LocaleRow{"cs_CZ", true}, LocaleRow{"hu_HU", true},
+                                         LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true},
+                                         LocaleRow{"sv_SE", true}, LocaleRow{"th_TH", false},
+                                         LocaleRow{"en@colAlternate=shifted", false},
+                                         LocaleRow{"en@colNumeric=yes", false}),
                          [](const auto& info) {
-                             return std::string(*info.param ? info.param : "root");
+                             std::string name = *info.param.locale ? info.param.locale : "root";
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
                          });
 
 TEST(EqualityForm, LeavesOutWhatDoesNotWeighAsOneLetter) {

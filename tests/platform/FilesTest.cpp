@@ -1,5 +1,5 @@
 #include "platform/Files.h"
-#include "platform/Failure.h"
+#include "support/Failures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testing_support::failureOf;
 using testing_support::TempDir;
 
 namespace {
-
-template <class F> std::string failureOf(F&& f) {
-    try {
-        f();
-    } catch (const platform::Failure& e) {
-        return e.what();
-    }
-    return "no failure";
-}
 
 TEST(Files, ReadRefusesWhatIsNotAReadableFile) {
     TempDir dir;
@@ -30,6 +22,19 @@ TEST(Files, ReadRefusesWhatIsNotAReadableFile) {
     EXPECT_EQ(failureOf([&] { platform::readWholeFile(missing); }), "Cannot open file " + missing);
     EXPECT_EQ(failureOf([&] { platform::readWholeFile(dir.path()); }),
               "Cannot open file " + dir.path());
+}
+
+// A pipe without a writer would block the read forever and a device like
+// /dev/zero never ends: whatever is not a regular file is refused at once.
+TEST(Files, ReadRefusesWhatIsNotARegularFileWithoutWaiting) {
+    TempDir dir;
+    const std::string pipe = dir.file("pipe"), link = dir.file("link");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", link);
+    for (const std::string& path : {pipe, link, std::string("/dev/zero"), std::string("/dev/null")})
+        EXPECT_EQ(failureOf([&] { platform::readWholeFile(path); }),
+                  "Cannot open file " + path + ": it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(Files, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {

@@ -1,4 +1,5 @@
 #include "platform/TextCodec.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CodecCase{"paragraphSeparatorStaysBytes", "a\xE2\x80\xA9z",
                               u"a\xDCE2\xDC80\xDCA9z"},
                     CodecCase{"byteOrderMark", "\xEF\xBB\xBFx", u"\uFEFFx"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(TextCodecProperty, AnyBytesSurviveTheTrip) {
     std::mt19937 random(7);

@@ -2,8 +2,9 @@
 # The session file as a user meets it. Started in a folder without
 # "Tarnelv1.INI", closing writes the initial template; started where the file
 # is, the window shows that template, and closing writes it back byte for byte;
-# with a directory of that name in the way, closing shows the error and the
-# window stays open until the way is clear.
+# with a directory of that name in the way, closing shows the error and asks
+# whether to close without the template: No keeps the window open until the
+# way is clear, Yes closes it.
 # Usage: session_smoke.sh <tarnel> <xclose>
 set -u
 TARNEL=$1 XCLOSE=$2
@@ -55,19 +56,51 @@ differing=$(compare -metric AE "$SHOTS/initial.png" "$SHOTS/own.png" null: 2>&1)
 echo "pixels differing from the initial template: $differing"
 [ "${differing%%.*}" -gt 500 ] 2>/dev/null || fail "the window does not show the session's template"
 
-# A directory in the way: the error box, the window stays; then it closes.
+# Waits up to 20 s for a visible window named exactly $1 other than window $2.
+wait_for_another_window() {
+    local id
+    for _ in $(seq 1 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Closing where the session cannot be written: the error box, then the question
+# whether to close without the template; prints the question box's id.
+close_to_question() {
+    local box
+    "$XCLOSE" "$WINDOW" || fail "could not ask the window to close"
+    box=$(wait_for_window "Tarnel") || fail "no error box when the session cannot be written"
+    "$XCLOSE" "$box" || fail "could not dismiss the error box"
+    wait_for_another_window "Tarnel" "$box" || fail "no question after the error box"
+}
+
+# A directory in the way: No keeps the window open; once the way is clear the
+# next close writes the session.
 rm "$SESSION"
 mkdir "$SESSION"
 start_tarnel
-"$XCLOSE" "$WINDOW" || fail "could not ask the window to close"
-BOX=$(wait_for_window "Tarnel") || fail "no error box when the session cannot be written"
-"$XCLOSE" "$BOX" || fail "could not dismiss the error box"
+QUESTION=$(close_to_question) || exit 1
+"$XCLOSE" "$QUESTION" || fail "could not dismiss the question" # as No
 sleep 0.5
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended although the session was not written"
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended although the user said No"
 [ -n "$(xdotool search --onlyvisible --name '^Tarnel v1\.3$' 2>/dev/null)" ] ||
     fail "the window did not stay open"
 rmdir "$SESSION"
 close_tarnel
 cmp "$SESSION" "$SHOTS/initial.INI" || fail "the next close did not write the session"
+
+# Where the session can never be written, Yes closes the window without it.
+rm "$SESSION"
+mkdir "$SESSION"
+start_tarnel
+QUESTION=$(close_to_question) || exit 1
+xdotool windowfocus --sync "$QUESTION" key y || fail "could not answer Yes"
+wait_for_exit "$APP_PID" || fail "Yes did not close the window"
+APP_PID=
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+[ -d "$SESSION" ] || fail "the directory in the way was touched"
 
 echo "session smoke: ok"

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -49,6 +50,9 @@ inline std::vector<std::string> tabVisits(QWidget& window, QTabWidget* pages, QW
             while (group->item(index) && static_cast<QWidget*>(group->item(index)) != focused)
                 ++index;
             visits.push_back(group->objectName().toStdString() + "[" + std::to_string(index) + "]");
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(focused->parentWidget());
+                   tabs && focused == tabs->tabBar()) {
+            visits.push_back(tabs->objectName().toStdString()); // the page control's tabs
         } else {
             visits.push_back(focused->objectName().toStdString());
         }

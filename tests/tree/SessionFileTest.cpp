@@ -1,6 +1,8 @@
 #include "tree/SessionFile.h"
 #include "lists/ListFile.h"
-#include "platform/Failure.h"
+#include "support/Failures.h"
+#include "support/InitialSession.h"
+#include "support/RowName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <filesystem>
 
 using lists::LineList;
+using testing_support::failureOf;
 using testing_support::TempDir;
 using tree::initialTemplate;
 
@@ -16,10 +19,7 @@ namespace {
 const std::string separator = "*-*-*-*-*-*-*-*-*-*-*";
 
 TEST(SessionSave, InitialTemplateGivesThe126ByteExample) {
-    const std::string expected = "base\r\npre1\r\npost1\r\npre2\r\npost2\r\npre3\r\npost3\r\n"
-                                 "item1\r\nitem2\r\nitem3\r\nitem4\r\n"
-                                 "*-*-*-*-*-*-*-*-*-*-*\r\n"
-                                 "subitem1\r\nsubitem2\r\nsubitem3\r\n";
+    const std::string& expected = testing_support::initialSessionBytes;
     ASSERT_EQ(expected.size(), 126u);
     EXPECT_EQ(tree::sessionLines(initialTemplate()).Text(), expected);
 
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xff\xfe\x80\r\n\r\n\r\n",
                  true,
                  {{"\xff\xfe\x80", "", "", "", "", "", ""}, {}, {}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(SessionRoundTrip, GivesBackEveryFieldAndLine) {
     auto t = initialTemplate();
@@ -183,29 +183,19 @@ TEST(SessionFile, NoFileOrADirectoryOfThatNameIsNoSession) {
 TEST(SessionFile, FailuresNameTheFileAsTheUserKnowsIt) {
     TempDir dir;
     TempDir::write(dir.file("Tarnelv1.INI"), std::string("base\r\n\0\r\nx\r\n", 11));
-    try {
-        tree::readSessionFile(dir.path());
-        ADD_FAILURE() << "a file holding NUL bytes must be refused";
-    } catch (const platform::Failure& failure) {
-        EXPECT_EQ(std::string(failure.what()),
-                  "Cannot open file Tarnelv1.INI: it holds NUL bytes and is not a text file");
-    }
+    EXPECT_EQ(failureOf([&] { tree::readSessionFile(dir.path()); }),
+              "Cannot open file Tarnelv1.INI: it holds NUL bytes and is not a text file");
 
     std::filesystem::remove(dir.file("Tarnelv1.INI"));
     std::filesystem::create_directory(dir.file("Tarnelv1.INI"));
-    EXPECT_THROW(
-        {
-            try {
-                tree::writeSessionFile(dir.path(), tree::sessionLines(initialTemplate()));
-            } catch (const platform::Failure& failure) {
-                EXPECT_EQ(std::string(failure.what()), "Cannot create file Tarnelv1.INI");
-                throw;
-            }
-        },
-        platform::Failure);
+    EXPECT_EQ(failureOf([&] {
+                  tree::writeSessionFile(dir.path(), tree::sessionLines(initialTemplate()));
+              }),
+              "Cannot create file Tarnelv1.INI");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("Tarnelv1.INI")));
 
-    EXPECT_THROW(tree::writeSessionFile(dir.file("missing"), LineList()), platform::Failure);
+    EXPECT_EQ(failureOf([&] { tree::writeSessionFile(dir.file("missing"), LineList()); }),
+              "Cannot create file Tarnelv1.INI");
 }
 
 TEST(SessionFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {

@@ -1,4 +1,5 @@
 #include "tree/TreeTemplate.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(FourCombinations, EffectiveAffixesByBoxes,
                                                    {"pre1pre2pre3", "post3post2post1"},
                                                    "pre1pre2item1post2post1",
                                                    "pre1pre2pre3subitem1post3post2post1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::rowName);
 
 TEST(EffectiveAffixes, EmptyAffixesLeaveTheNamesAlone) {
     tree::TreeTemplate t;
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanCase{"spacesAndTabs", " \t \t", std::nullopt},
                     CleanCase{"onlyControlBytes", std::string("\x00\x1f\x20", 3), std::nullopt},
                     CleanCase{"onlyNoBreakSpace", "\xc2\xa0", "\xc2\xa0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(DirectoryPath, AlwaysAddsTheSeparator) {
     EXPECT_EQ(tree::directoryPath("/datos", "pre1basepost1"), "/datos/pre1basepost1");

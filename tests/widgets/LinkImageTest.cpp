@@ -1,4 +1,5 @@
 #include "widgets/LinkImage.h"
+#include "support/RowName.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QTest::mouseRelease(&w, Qt::LeftButton, {}, inside);
                 },
                 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(LinkImage, ShowsThePointingHand) {
     widgets::LinkImage image;

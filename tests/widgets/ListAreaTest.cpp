@@ -1,6 +1,7 @@
 #include "widgets/ListArea.h"
 
 #include "platform/TextCodec.h"
+#include "support/RowName.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -97,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          "\xC2\xA0 \xEF\xBB\xBF\n");
                   }},
         BytesCase{"noBreakSpaceAndSeparatorsInsideALine",
-                  [] { return std::string("a\xC2\xA0b\nc\xE2\x80\xA9 d\xE2\x80\xA8 e\n"); }},
+                  [] {
+                      return std::string("a\xC2\xA0"
+                                         "b\nc\xE2\x80\xA9 d\xE2\x80\xA8 e\n");
+                  }},
         BytesCase{"nulAndControlBytes", [] { return std::string("a\0b\t\x01\x7F\n", 8); }},
         BytesCase{"crKeptByAFill", [] { return std::string("a\rb\r\nc\n"); }},
         // Three pieces of a fill, cut inside a two-byte character.
@@ -116,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                           s += i % 97 == 0 ? "\xE9" : "abcdefgh\xC3\xA1";
                       return s + "\nfin";
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::rowName);
 
 TEST(ListArea, IsConfiguredAsAListArea) {
     ListArea area;
@@ -381,6 +386,24 @@ TEST(ListAreaLargeFill, ShowsProgressAndFillsWhenNotCancelled) {
     EXPECT_TRUE(area.setTextWithProgress("corto\n", nullptr));
     EXPECT_EQ(watch.shown, 0);
     EXPECT_EQ(area.text(), "corto\n");
+}
+
+TEST(ListAreaLargeFill, ClosingTheWindowMeanwhileEndsTheFill) {
+    const std::string text = severalMegabytes();
+    for (const bool areaInWindow : {false, true}) {
+        auto* window = new QWidget;
+        ListArea outside;
+        QPointer<ListArea> area = areaInWindow ? new ListArea(window) : &outside;
+        area->setText("antes\n");
+        ProgressWatch watch([&](QProgressDialog&) { delete window; });
+        EXPECT_FALSE(area->setTextWithProgress(text, window, {}, 1000)) << areaInWindow;
+        EXPECT_EQ(watch.shown, 1);
+        if (areaInWindow) {
+            EXPECT_TRUE(area.isNull());
+        } else {
+            EXPECT_EQ(area->text(), "antes\n");
+        }
+    }
 }
 
 TEST(ListAreaLargeFill, AFailingSourceLeavesThePreviousText) {

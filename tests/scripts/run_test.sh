@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# scripts/run builds in the checkout it belongs to, then starts the program in
+# the folder the user called it from, so the session file and the file dialogs
+# land there and not among the sources. A copy of the script runs in a fake
+# checkout whose build step and program only record what they see.
+# Usage: run_test.sh <scripts/run>
+set -u
+RUN=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+CHECKOUT="$WORK/checkout"
+CALLER="$WORK/caller"
+mkdir -p "$CHECKOUT/scripts" "$CHECKOUT/build/app" "$CALLER"
+cp "$RUN" "$CHECKOUT/scripts/run"
+cat >"$CHECKOUT/scripts/build" <<'STUB'
+#!/usr/bin/env bash
+touch "$(dirname "$0")/../built"
+STUB
+cat >"$CHECKOUT/build/app/tarnel" <<'STUB'
+#!/usr/bin/env bash
+[ -e "$(dirname "$0")/../../built" ] || echo "started before the build" >"$RECORD"
+pwd -P >>"$RECORD"
+STUB
+chmod +x "$CHECKOUT/scripts/run" "$CHECKOUT/scripts/build" "$CHECKOUT/build/app/tarnel"
+
+# Called by an absolute path and by one relative to the caller's folder.
+for command in "$CHECKOUT/scripts/run" "../checkout/scripts/run"; do
+    rm -f "$CHECKOUT/built" "$WORK/record"
+    (cd "$CALLER" && RECORD="$WORK/record" "$command") || fail "$command failed"
+    [ -e "$CHECKOUT/built" ] || fail "$command did not build in the checkout"
+    started=$(cat "$WORK/record" 2>/dev/null)
+    expected=$(cd "$CALLER" && pwd -P)
+    [ "$started" = "$expected" ] || fail "$command started the program in '$started', not '$expected'"
+done
+echo "scripts/run: ok"
