@@ -5,9 +5,8 @@
 // every line as prefix + line + suffix, followed by the file's first line break
 // (CR LF when that is CR LF, otherwise LF).
 
-#include "ListText.h"
+#include "ListFile.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,13 +29,10 @@ class AffixStream {
 
     std::string prefix_;
     std::string suffix_;
-    std::string shownPath_;
-    std::string partial_;            // the start of a line that no block has ended yet
-    std::optional<LineBreak> break_; // known from the file's first break on
-    bool lineOpen_ = false;          // partial_ holds a line, possibly empty
-    bool afterCr_ = false;           // the last byte was a CR that ended a line
-    bool firstCrPending_ = false;    // that CR is the file's first break; its line waits
-    std::string start_;              // the file's first two bytes, to name UTF-16 text
+    ListFileDecoder decoder_; // the file's bytes as a list area's text: LF breaks
+    std::string partial_;     // the start of a line that no block has ended yet
+    std::string firstLine_;   // ended by a CR at a block's end, before the break is known
+    bool firstLineWaits_ = false;
 };
 
 } // namespace lists

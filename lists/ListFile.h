@@ -34,6 +34,8 @@ class ListFileDecoder {
     std::string_view decode(std::string_view piece);
     // The file's first line break, once every piece is decoded.
     LineBreak lineBreak() const { return break_.value_or(LineBreak::Lf); }
+    // The file's first line break as soon as the pieces so far settle it.
+    std::optional<LineBreak> firstBreak() const { return break_; }
 
   private:
     std::string shownPath_;
