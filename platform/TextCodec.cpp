@@ -42,31 +42,36 @@ size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
 } // namespace
 
 void decodeBytes(std::string_view bytes, std::u16string& out) {
-    out.reserve(out.size() + bytes.size());
+    // No byte gives more than one UTF-16 unit (four bytes give two), so the
+    // text is written into room made once and cut to size at the end.
+    const size_t start = out.size();
+    out.resize(start + bytes.size());
+    char16_t* to = out.data() + start;
     size_t i = 0;
     const size_t n = bytes.size();
     while (i < n) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            out.push_back(b);
+            *to++ = b;
             ++i;
             continue;
         }
         char32_t cp;
         const size_t len = validSequence(bytes, i, cp);
         if (len == 0) {
-            out.push_back(static_cast<char16_t>(escapeBase + b));
+            *to++ = static_cast<char16_t>(escapeBase + b);
             ++i;
         } else if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
             i += len;
         } else {
-            out.push_back(static_cast<char16_t>(cp));
+            *to++ = static_cast<char16_t>(cp);
             i += len;
         }
     }
+    out.resize(static_cast<size_t>(to - out.data()));
 }
 
 void appendCodePoint(char32_t c, std::string& out) {
