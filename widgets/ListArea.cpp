@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFontInfo>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
@@ -264,24 +265,30 @@ void ListArea::notifyAccessibility(int updated) {
         ListAreaAccessible::caretMoved(*this);
 }
 
+bool ListArea::takesFiles(const QMimeData* data) const {
+    // Only where someone opens dropped files; elsewhere a drop is text as usual.
+    return isSignalConnected(QMetaMethod::fromSignal(&ListArea::fileDropped)) &&
+           draggedFile(data).has_value();
+}
+
 void ListArea::dragEnterEvent(QDragEnterEvent* event) {
-    if (draggedFile(event->mimeData()))
+    if (takesFiles(event->mimeData()))
         event->acceptProposedAction();
     else
         QsciScintilla::dragEnterEvent(event);
 }
 
 void ListArea::dragMoveEvent(QDragMoveEvent* event) {
-    if (draggedFile(event->mimeData()))
+    if (takesFiles(event->mimeData()))
         event->acceptProposedAction();
     else
         QsciScintilla::dragMoveEvent(event);
 }
 
 void ListArea::dropEvent(QDropEvent* event) {
-    if (const auto path = draggedFile(event->mimeData())) {
+    if (takesFiles(event->mimeData())) {
         event->acceptProposedAction();
-        emit fileDropped(*path);
+        emit fileDropped(*draggedFile(event->mimeData()));
         return;
     }
     QsciScintilla::dropEvent(event);

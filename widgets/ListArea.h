@@ -60,7 +60,8 @@ class ListArea : public QsciScintilla {
 
   signals:
     // A file was dropped on the area; the area does not change by itself.
-    // Dropped text is inserted as typed text is.
+    // Areas with no receiver take a dropped file as text. Dropped text is
+    // inserted as typed text is.
     void fileDropped(const std::string& path);
 
   protected:
@@ -75,6 +76,8 @@ class ListArea : public QsciScintilla {
 
   private:
     friend class ListAreaAccessible;
+
+    bool takesFiles(const QMimeData* data) const;
 
     void adoptDocument(void* document);
     void applyFont();

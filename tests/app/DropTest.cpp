@@ -74,6 +74,15 @@ TEST_F(Drop, ADroppedFileThatCannotBeOpenedIsRefusedAsAbrirRefusesIt) {
     EXPECT_EQ(areaText(form.Memo6), "kept\n");
 }
 
+TEST_F(Drop, TheTreeNamesDoNotOpenADroppedFile) {
+    const std::string path = dir.file("lista.txt");
+    TempDir::write(path, "uno\n");
+    dropFile(form.Memo8, path);
+    EXPECT_EQ(areaText(form.Memo8).find("uno"), std::string::npos);
+    EXPECT_NE(areaText(form.Memo8).find("item1\nitem2\nitem3\nitem4\n"), std::string::npos);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 TEST_F(Drop, DroppedTextIsInserted) {
     form.Memo11->setText("");
     QMimeData data;
