@@ -70,8 +70,8 @@ std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Li
     if (keys1->complete())
         keys2.emplace(list2, collator, SortKeys::Kind::Equality);
     if (!keys1->complete() || !keys2->complete()) {
-        keys1.emplace(list1, collator);
-        keys2.emplace(list2, collator);
+        keys1.emplace(list1, collator, SortKeys::Kind::SortKey);
+        keys2.emplace(list2, collator, SortKeys::Kind::SortKey);
     }
     return select(action, list1, *keys1, list2, *keys2);
 }

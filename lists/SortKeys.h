@@ -20,14 +20,16 @@ namespace lists {
 class SortKeys {
   public:
     enum class Kind {
-        Order,         // collation sort keys: compare them as bytes to sort
-        ReversedOrder, // sort keys of the lines read from right to left
+        SortKey,       // collation sort keys, which compare with those of any other list
+        Order,         // keys that order as the sort keys, for sorting one list: the
+                       // collator's order keys when every line has one, else sort keys
+        ReversedOrder, // the same for the lines read from right to left
         Equality,      // the collator's equality forms: fit only for telling lines equal
     };
 
     // With Kind::Equality, when a line has no equality form the keys are
     // incomplete (see complete()) and must not be used.
-    SortKeys(Lines lines, const platform::Collator& collator, Kind kind = Kind::Order);
+    SortKeys(Lines lines, const platform::Collator& collator, Kind kind);
 
     bool complete() const { return complete_; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -12,25 +13,64 @@
 #include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
-#include <unicode/uloc.h>
 #include <unicode/tblcoll.h>
 #include <unicode/ucol.h>
+#include <unicode/uloc.h>
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
+#include <vector>
 
 namespace platform {
+
+namespace {
+constexpr char32_t simpleLimit = 0x250; // Basic Latin to Latin Extended-B
+}
 
 // For every code point below limit: the first code point that compares equal
 // to it, or 0 when it is not in the simple alphabet.
 struct Collator::SimpleAlphabet {
-    static constexpr char32_t limit = 0x250; // Basic Latin to Latin Extended-B
+    static constexpr char32_t limit = simpleLimit;
     std::array<char32_t, limit> representative{};
+};
+
+// For every code point below the simple alphabet's limit: the weights its order
+// key is made of, or a primary of 0 when it has none.
+struct Collator::OrderTable {
+    static constexpr size_t maxSecondaries = 4;
+    struct Weights {
+        uint16_t primary = 0; // the rank of the primary weight, big-endian in the key
+        uint8_t secondaryCount = 0;
+        std::array<uint8_t, maxSecondaries> secondaries{};
+    };
+    // Primaries take one byte when the alphabet has few enough of them; every
+    // primary byte is above the separator, so a line that is the beginning of
+    // another orders first.
+    static constexpr char separator = 1;
+    int primaryWidth = 1;
+    std::array<Weights, SimpleAlphabet::limit> weights{};
 };
 
 namespace {
 
+// The code point of the character at i, moving i past it; the alphabet's limit
+// for any character outside Latin (three- and four-byte sequences) or an
+// invalid sequence.
+char32_t nextSimpleCandidate(const unsigned char* from, size_t n, size_t& i) {
+    char32_t c = from[i];
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (from[i + 1] & 0xC0) == 0x80) {
+        i += 2;
+        return ((c & 0x1F) << 6) | (from[i - 1] & 0x3F);
+    }
+    ++i;
+    return simpleLimit;
+}
+
 bool isCandidate(UChar32 c) {
-    return c > 0 && c < static_cast<UChar32>(0x250) && !(c >= 0x7F && c < 0xA0);
+    return c > 0 && c < static_cast<UChar32>(simpleLimit) && !(c >= 0x7F && c < 0xA0);
 }
 
 // One code point of every contraction made only of candidates, the highest
@@ -91,6 +131,38 @@ bool weighsAsOneLetter(icu::RuleBasedCollator& collator, UChar32 c, int32_t comm
     return U_SUCCESS(status) && count > 0;
 }
 
+// The weights of one character of the simple alphabet, in the order of its
+// collation elements: the primary of the first, then the secondary of every
+// element that has one. False when they do not take that shape.
+bool letterWeights(icu::RuleBasedCollator& collator, UChar32 c, uint16_t& primary,
+                   std::vector<uint8_t>& secondaries) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::CollationElementIterator> it(
+        collator.createCollationElementIterator(icu::UnicodeString(c)));
+    if (!it)
+        return false;
+    primary = 0;
+    secondaries.clear();
+    bool first = true;
+    for (int32_t ce = it->next(status);
+         U_SUCCESS(status) && ce != icu::CollationElementIterator::NULLORDER;
+         ce = it->next(status), first = false) {
+        const auto p = static_cast<uint16_t>(icu::CollationElementIterator::primaryOrder(ce));
+        const auto s = static_cast<uint8_t>(icu::CollationElementIterator::secondaryOrder(ce));
+        if ((ce & 0xC0) == 0xC0 || (first ? p == 0 || s == 0 : p != 0))
+            return false; // a longer weight, or a second letter
+        if (first)
+            primary = p;
+        if (s != 0)
+            secondaries.push_back(s);
+    }
+    return U_SUCCESS(status) && primary != 0;
+}
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
 // Whether every setting keeps each character's weight as its collation
 // elements give it.
 bool ignoresNothing(const icu::Collator& collator) {
@@ -140,6 +212,7 @@ Collator::Collator(const std::string& icuLocale) {
     }
     icu_->setStrength(icu::Collator::SECONDARY);
     buildSimpleAlphabet();
+    buildOrderTable();
 }
 
 void Collator::buildSimpleAlphabet() {
@@ -220,9 +293,123 @@ void Collator::buildSimpleAlphabet() {
     }
 }
 
+void Collator::buildOrderTable() {
+    // The sort key compares all primaries, then all secondaries; settings that
+    // compare the secondaries from the end, add the case between them, or move
+    // whole scripts do not show in the elements of single characters.
+    auto* rules = dynamic_cast<icu::RuleBasedCollator*>(icu_.get());
+    if (!simple_ || !rules)
+        return;
+    UErrorCode status = U_ZERO_ERROR;
+    const bool backwards = icu_->getAttribute(UCOL_FRENCH_COLLATION, status) == UCOL_ON;
+    const bool caseLevel = icu_->getAttribute(UCOL_CASE_LEVEL, status) == UCOL_ON;
+    if (U_FAILURE(status) || backwards || caseLevel)
+        return;
+    const int32_t reorderCodes = icu_->getReorderCodes(nullptr, 0, status);
+    if (reorderCodes != 0 || (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR))
+        return;
+
+    auto table = std::make_shared<OrderTable>();
+    std::vector<char32_t> members;
+    std::vector<uint16_t> primaries(SimpleAlphabet::limit);
+    std::vector<uint8_t> secondaries;
+    for (char32_t c = 1; c < SimpleAlphabet::limit; ++c) {
+        if (simple_->representative[c] == 0 ||
+            !letterWeights(*rules, static_cast<UChar32>(c), primaries[c], secondaries) ||
+            secondaries.size() > OrderTable::maxSecondaries)
+            continue;
+        auto& weights = table->weights[c];
+        weights.secondaryCount = static_cast<uint8_t>(secondaries.size());
+        std::copy(secondaries.begin(), secondaries.end(), weights.secondaries.begin());
+        members.push_back(c);
+    }
+    if (members.empty())
+        return;
+    // Ranks keep the primaries' order in fewer bytes.
+    std::vector<uint16_t> distinct;
+    for (char32_t c : members)
+        distinct.push_back(primaries[c]);
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    table->primaryWidth = distinct.size() <= 0xFF - OrderTable::separator ? 1 : 2;
+    const unsigned base = table->primaryWidth == 1 ? OrderTable::separator + 1u : 0x100u;
+    for (char32_t c : members)
+        table->weights[c].primary = static_cast<uint16_t>(
+            base +
+            (std::lower_bound(distinct.begin(), distinct.end(), primaries[c]) - distinct.begin()));
+    order_ = table;
+
+    // The keys rest on the order being that concatenation; check every pair of
+    // characters and a sample of strings against the sort keys, and give the
+    // keys up on any disagreement.
+    auto agree = [this](const std::string& a, const std::string& b) {
+        std::string orderA, orderB;
+        return appendOrderKey(a, orderA) && appendOrderKey(b, orderB) &&
+               sign(orderA.compare(orderB)) == sign(sortKey(a).compare(sortKey(b)));
+    };
+    std::vector<std::string> texts, orderKeys, sortKeys;
+    for (char32_t c : members) {
+        std::string text;
+        appendCodePoint(c, text);
+        texts.push_back(text);
+        sortKeys.push_back(sortKey(text));
+        orderKeys.emplace_back();
+        appendOrderKey(text, orderKeys.back());
+    }
+    for (size_t i = 0; i < members.size(); ++i)
+        for (size_t j = 0; j < members.size(); ++j)
+            if (sign(orderKeys[i].compare(orderKeys[j])) !=
+                sign(sortKeys[i].compare(sortKeys[j]))) {
+                order_.reset();
+                return;
+            }
+    uint32_t seed = 54321;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    for (int round = 0; round < 600; ++round) {
+        std::vector<char32_t> a;
+        for (int length = static_cast<int>(next() % 9); length > 0; --length)
+            a.push_back(members[next() % members.size()]);
+        // The other string swaps two neighbours, leaves one out, adds one, or
+        // replaces one with an equal or any other character.
+        std::vector<char32_t> b = a;
+        for (int edits = 1 + static_cast<int>(next() % 2); edits > 0; --edits) {
+            const size_t at = b.empty() ? 0 : next() % b.size();
+            const char32_t other = members[next() % members.size()];
+            switch (b.empty() ? 2 : next() % 5) {
+            case 0:
+                if (at + 1 < b.size())
+                    std::swap(b[at], b[at + 1]);
+                break;
+            case 1:
+                b.erase(b.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            case 2:
+                b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), other);
+                break;
+            case 3:
+                if (table->weights[simple_->representative[b[at]]].primary != 0)
+                    b[at] = simple_->representative[b[at]];
+                break;
+            default:
+                b[at] = other;
+            }
+        }
+        std::string textA, textB;
+        for (char32_t c : a)
+            appendCodePoint(c, textA);
+        for (char32_t c : b)
+            appendCodePoint(c, textB);
+        if (!agree(textA, textB)) {
+            order_.reset();
+            return;
+        }
+    }
+}
+
 Collator::~Collator() = default;
 
-Collator::Collator(const Collator& other) : icu_(other.icu_->clone()), simple_(other.simple_) {}
+Collator::Collator(const Collator& other)
+    : icu_(other.icu_->clone()), simple_(other.simple_), order_(other.order_) {}
 
 void Collator::appendSortKey(std::string_view line, std::string& out) const {
     thread_local std::u16string text;
@@ -283,15 +470,7 @@ bool Collator::appendEqualityForm(std::string_view line, std::string& out) const
     char* to = out.data() + start;
     const auto* from = reinterpret_cast<const unsigned char*>(line.data());
     for (size_t i = 0; i < n;) {
-        char32_t c = from[i];
-        if (c < 0x80) {
-            ++i;
-        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (from[i + 1] & 0xC0) == 0x80) {
-            c = ((c & 0x1F) << 6) | (from[i + 1] & 0x3F);
-            i += 2;
-        } else {
-            c = SimpleAlphabet::limit; // any longer or invalid sequence is not simple
-        }
+        const char32_t c = nextSimpleCandidate(from, n, i);
         const char32_t r = c < SimpleAlphabet::limit ? representative[c] : 0;
         if (r == 0) {
             out.resize(start);
@@ -305,6 +484,50 @@ bool Collator::appendEqualityForm(std::string_view line, std::string& out) const
         }
     }
     out.resize(static_cast<size_t>(to - out.data()));
+    return true;
+}
+
+bool Collator::appendOrderKey(std::string_view line, std::string& out) const {
+    return appendOrderKeyOf(line, false, out);
+}
+
+bool Collator::appendReversedOrderKey(std::string_view line, std::string& out) const {
+    // Every character of a simple line is a whole, valid sequence: reversing
+    // the characters is reversing the line.
+    return appendOrderKeyOf(line, true, out);
+}
+
+bool Collator::appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const {
+    if (!order_)
+        return false;
+    thread_local std::vector<const OrderTable::Weights*> letters;
+    letters.clear();
+    const size_t n = line.size();
+    const auto* from = reinterpret_cast<const unsigned char*>(line.data());
+    size_t secondaryCount = 0;
+    for (size_t i = 0; i < n;) {
+        const char32_t c = nextSimpleCandidate(from, n, i);
+        if (c >= SimpleAlphabet::limit || order_->weights[c].primary == 0)
+            return false;
+        letters.push_back(&order_->weights[c]);
+        secondaryCount += order_->weights[c].secondaryCount;
+    }
+    if (reversed)
+        std::reverse(letters.begin(), letters.end());
+    // All the primaries, then all the secondaries: the order of the sort key.
+    const size_t start = out.size();
+    const int width = order_->primaryWidth;
+    out.resize(start + letters.size() * static_cast<size_t>(width) + 1 + secondaryCount);
+    char* to = out.data() + start;
+    for (const auto* w : letters) {
+        if (width == 2)
+            *to++ = static_cast<char>(w->primary >> 8);
+        *to++ = static_cast<char>(w->primary & 0xFF);
+    }
+    *to++ = OrderTable::separator;
+    for (const auto* w : letters)
+        for (int k = 0; k < w->secondaryCount; ++k)
+            *to++ = static_cast<char>(w->secondaries[static_cast<size_t>(k)]);
     return true;
 }
 

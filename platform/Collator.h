@@ -52,13 +52,28 @@ class Collator {
     // spaces and punctuation, say): a form cannot leave a character out.
     bool appendEqualityForm(std::string_view line, std::string& out) const;
 
+    // Appends a cheap stand-in for the sort key that orders as it does: for two
+    // lines that both have one, comparing the keys as bytes gives the same sign
+    // as comparing their sort keys. It exists for lines of the simple alphabet,
+    // built from each character's primary and secondary weights, and only where
+    // the order is that plain concatenation (no backwards accents, no case
+    // level, no reordered scripts). Returns false, leaving out as it was, for
+    // any other line.
+    bool appendOrderKey(std::string_view line, std::string& out) const;
+    // The same for the line read from right to left, character by character.
+    bool appendReversedOrderKey(std::string_view line, std::string& out) const;
+
   private:
     struct SimpleAlphabet;
+    struct OrderTable;
     void buildSimpleAlphabet();
+    void buildOrderTable();
+    bool appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const;
     void appendKeyOfText(const std::u16string& text, std::string& out) const;
 
     std::unique_ptr<icu::Collator> icu_;
     std::shared_ptr<const SimpleAlphabet> simple_;
+    std::shared_ptr<const OrderTable> order_;
 };
 
 } // namespace platform

@@ -104,6 +104,19 @@ TEST(Compare, LinesEqualUpToIgnoredPunctuationAreFoundWhateverTheOtherLines) {
     }
 }
 
+// When one list has a line beyond the cheap keys, both lists take the same kind
+// of key, whichever of them could have had cheap ones.
+TEST(Compare, AListOfSimpleLinesMatchesAListThatNeedsSortKeys) {
+    const std::vector<std::string> mixed = {"casa", "\xE2\x80\x9Cx\xE2\x80\x9D"};
+    const std::vector<std::string> simple = {"CASA", "perro"};
+    EXPECT_EQ(
+        strings(lists::compareLists(CompareAction::InBoth, views(mixed), views(simple), spanish())),
+        std::vector<std::string>{"casa"});
+    EXPECT_EQ(
+        strings(lists::compareLists(CompareAction::InBoth, views(simple), views(mixed), spanish())),
+        std::vector<std::string>{"CASA"});
+}
+
 // The hashed look-up must answer exactly as a scan for an equal line does.
 using Strings = std::vector<std::string>;
 Strings scanned(int action, const Strings& l1, const Strings& l2) {

@@ -162,10 +162,8 @@ TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
 
 // Many lines, many of them equal under the collator, across the chunks that the
 // keys are computed in: the result must match a plain stable sort on single keys.
-TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
+void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pieces) {
     const platform::Collator collator("es_ES");
-    const std::vector<std::string> pieces = {"a", "A", "b", "n", "ñ",   "Ñ",
-                                             "á", " ", "o", "ó", "\xff"};
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -192,6 +190,17 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
         ASSERT_EQ(result.size(), input.size()) << "reversed " << (mode == reversed);
         EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed);
     }
+}
+
+TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
+    // An invalid byte leaves some lines without an order key: all take sort keys.
+    expectAStableSortOnKeysComputedOneByOne(
+        {"a", "A", "b", "n", "ñ", "Ñ", "á", " ", "o", "ó", "\xff"});
+}
+
+TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenEveryLineHasAnOrderKey) {
+    expectAStableSortOnKeysComputedOneByOne(
+        {"a", "A", "b", "n", "ñ", "Ñ", "á", " ", "o", "ó", "-", "1", "ü", "ª"});
 }
 
 } // namespace

@@ -1,0 +1,179 @@
+#include "platform/Collator.h"
+#include "platform/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <random>
+
+namespace {
+
+std::string utf8(char32_t c) {
+    std::string out;
+    platform::appendCodePoint(c, out);
+    return out;
+}
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+// The order key of a line read either way, after "kept", which it must leave as
+// it was.
+std::optional<std::string> orderKey(const platform::Collator& collator, const std::string& line,
+                                    bool reversed = false) {
+    std::string out = "kept";
+    const bool made =
+        reversed ? collator.appendReversedOrderKey(line, out) : collator.appendOrderKey(line, out);
+    EXPECT_EQ(out.rfind("kept", 0), 0u);
+    if (!made) {
+        EXPECT_EQ(out, "kept") << "a line without a key leaves the output as it was";
+        return std::nullopt;
+    }
+    return out.substr(4);
+}
+
+std::string sortKey(const platform::Collator& collator, const std::string& line, bool reversed) {
+    std::string key;
+    if (reversed)
+        collator.appendReversedSortKey(line, key);
+    else
+        collator.appendSortKey(line, key);
+    return key;
+}
+
+struct LocaleRow {
+    const char* locale;
+    // Whether the collator keeps the order keys: not where the order is more
+    // than all primaries then all secondaries (accents compared from the end,
+    // a case level), nor where the simple alphabet is given up.
+    bool keepsKeys;
+    friend void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.locale; }
+};
+
+class OrderKeys : public testing::TestWithParam<LocaleRow> {};
+
+// The keys stand in for sort keys in a sort only if every two lines compare the
+// same way with both, equality included; check that against the collator.
+TEST_P(OrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
+    const platform::Collator collator(GetParam().locale);
+    std::vector<char32_t> simple;
+    for (char32_t c = 1; c < 0x250; ++c)
+        if (orderKey(collator, utf8(c)))
+            simple.push_back(c);
+    if (GetParam().keepsKeys) {
+        ASSERT_GT(simple.size(), 300u) << "most Latin letters have weights";
+    } else {
+        ASSERT_TRUE(simple.empty()) << simple.size() << " characters keep a key";
+        return;
+    }
+
+    // Random lines over the alphabet, each beside a near copy (two neighbours
+    // swapped, one left out or added, the case of a letter changed), and words
+    // of real languages whose accents and letters order differently by locale.
+    std::vector<std::string> lines = {
+        "",         "casa",   "Casa",    "cas",      "casa ",    "árbol",    "arbol",
+        "arbusto",  "ñu",     "nz",      "oso",      "côte",     "coté",     "côté",
+        "cote",     "Straße", "Strasse", "çay",      "cay",      "ılık",     "ilik",
+        "İstanbul", "Ärger",  "Aerger",  "Zürich",   "Zurich",   "chata",    "hrad",
+        "cukr",     "čaj",    "řeka",    "Åse",      "Aase",     "Øl",       "ol",
+        "æble",     "cz",     "csak",    "dzsungel", "1ª calle", "4º dcha.", "a-b",
+        "a b",      "ab",     "O'Brien", "obrien",   "10",       "9",        "e-mail",
+    };
+    std::mt19937 random(5);
+    std::uniform_int_distribution<size_t> pick(0, simple.size() - 1);
+    std::uniform_int_distribution<int> length(0, 9), change(0, 3);
+    for (int round = 0; round < 300; ++round) {
+        std::u32string x;
+        for (int n = length(random); n > 0; --n)
+            x += simple[pick(random)];
+        std::u32string y = x;
+        const size_t at = y.empty() ? 0 : random() % y.size();
+        switch (y.empty() ? 2 : change(random)) {
+        case 0:
+            if (at + 1 < y.size())
+                std::swap(y[at], y[at + 1]);
+            break;
+        case 1:
+            y.erase(at, 1);
+            break;
+        case 2:
+            y.insert(at, 1, simple[pick(random)]);
+            break;
+        default:
+            if (y[at] < 0x80)
+                y[at] = static_cast<char32_t>(std::toupper(static_cast<int>(y[at])));
+        }
+        for (const auto& text : {x, y}) {
+            std::string line;
+            for (char32_t c : text)
+                line += utf8(c);
+            lines.push_back(line);
+        }
+    }
+
+    for (bool reversed : {false, true}) {
+        std::vector<std::string> orderKeys, sortKeys;
+        for (const auto& line : lines) {
+            const auto key = orderKey(collator, line, reversed);
+            // Real words may hold letters outside the alphabet (ß in most locales).
+            orderKeys.push_back(key ? *key : std::string());
+            sortKeys.push_back(key ? sortKey(collator, line, reversed) : std::string());
+        }
+        size_t compared = 0;
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = 0; j < lines.size(); ++j) {
+                if (sortKeys[i].empty() || sortKeys[j].empty())
+                    continue;
+                ++compared;
+                ASSERT_EQ(sign(orderKeys[i].compare(orderKeys[j])),
+                          sign(sortKeys[i].compare(sortKeys[j])))
+                    << "\"" << lines[i] << "\" / \"" << lines[j] << "\" reversed " << reversed;
+            }
+        EXPECT_GT(compared, lines.size() * lines.size() / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, OrderKeys,
+                         testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true},
+                                         LocaleRow{"tr_TR", true}, LocaleRow{"da_DK", true},
+                                         LocaleRow{"cs_CZ", true}, LocaleRow{"hu_HU", true},
+                                         LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true},
+                                         LocaleRow{"sv_SE", true}, LocaleRow{"th_TH", false},
+                                         LocaleRow{"fr_CA", false},
+                                         LocaleRow{"en@colCaseLevel=yes", false},
+                                         LocaleRow{"en@colAlternate=shifted", false},
+                                         LocaleRow{"en@colNumeric=yes", false}),
+                         [](const auto& info) {
+                             std::string name = *info.param.locale ? info.param.locale : "root";
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(OrderKey, ReadsTheLineEitherWayAndLeavesOutWhatItCannotWeigh) {
+    const platform::Collator spanish("es_ES");
+    const std::pair<const char*, bool> rows[] = {
+        {"Pingüino ÁRBOL 1ª, 4º dcha.", true},
+        {"", true},
+        {"a\xC3", false},        // invalid UTF-8
+        {"cafe\xCC\x81", false}, // a combining accent
+        {"\xE2\x80\x9C"
+         "comillas"
+         "\xE2\x80\x9D",
+         false},                    // beyond Latin
+        {"col\xC2\xB7legi", false}, // · would contract with l
+    };
+    for (const auto& [line, hasKey] : rows) {
+        EXPECT_EQ(orderKey(spanish, line).has_value(), hasKey) << line;
+        EXPECT_EQ(orderKey(spanish, line, true).has_value(), hasKey) << line;
+    }
+    EXPECT_EQ(orderKey(spanish, "Casa"), orderKey(spanish, "CASA"));
+    EXPECT_LT(*orderKey(spanish, "arbol"), *orderKey(spanish, "árbol"));
+    EXPECT_LT(*orderKey(spanish, "árbol"), *orderKey(spanish, "arbusto"));
+    EXPECT_EQ(orderKey(spanish, "sol", true), orderKey(spanish, "los"));
+    EXPECT_EQ(orderKey(spanish, "canción", true), orderKey(spanish, "nóicnac"));
+}
+
+} // namespace
