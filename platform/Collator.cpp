@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <unicode/coleitr.h>
@@ -18,6 +19,7 @@
 #include <unicode/uloc.h>
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -47,6 +49,7 @@ struct Collator::OrderTable {
     // another orders first.
     static constexpr char separator = 1;
     int primaryWidth = 1;
+    size_t maxSecondaryCount = 0;
     std::array<Weights, SimpleAlphabet::limit> weights{};
 };
 
@@ -320,6 +323,7 @@ void Collator::buildOrderTable() {
             continue;
         auto& weights = table->weights[c];
         weights.secondaryCount = static_cast<uint8_t>(secondaries.size());
+        table->maxSecondaryCount = std::max(table->maxSecondaryCount, secondaries.size());
         std::copy(secondaries.begin(), secondaries.end(), weights.secondaries.begin());
         members.push_back(c);
     }
@@ -500,34 +504,46 @@ bool Collator::appendReversedOrderKey(std::string_view line, std::string& out) c
 bool Collator::appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const {
     if (!order_)
         return false;
-    thread_local std::vector<const OrderTable::Weights*> letters;
-    letters.clear();
+    const auto& weights = order_->weights;
+    const auto width = static_cast<size_t>(order_->primaryWidth);
     const size_t n = line.size();
     const auto* from = reinterpret_cast<const unsigned char*>(line.data());
+    // All the primaries, then all the secondaries: the order of the sort key.
+    // Room for the longest key of n bytes, cut to size at the end.
+    const size_t start = out.size();
+    out.resize(start + n * (width + order_->maxSecondaryCount) + 1);
+    char* const primaries = out.data() + start;
+    char* to = primaries;
     size_t secondaryCount = 0;
     for (size_t i = 0; i < n;) {
         const char32_t c = nextSimpleCandidate(from, n, i);
-        if (c >= SimpleAlphabet::limit || order_->weights[c].primary == 0)
+        if (c >= SimpleAlphabet::limit || weights[c].primary == 0) {
+            out.resize(start);
             return false;
-        letters.push_back(&order_->weights[c]);
-        secondaryCount += order_->weights[c].secondaryCount;
-    }
-    if (reversed)
-        std::reverse(letters.begin(), letters.end());
-    // All the primaries, then all the secondaries: the order of the sort key.
-    const size_t start = out.size();
-    const int width = order_->primaryWidth;
-    out.resize(start + letters.size() * static_cast<size_t>(width) + 1 + secondaryCount);
-    char* to = out.data() + start;
-    for (const auto* w : letters) {
+        }
         if (width == 2)
-            *to++ = static_cast<char>(w->primary >> 8);
-        *to++ = static_cast<char>(w->primary & 0xFF);
+            *to++ = static_cast<char>(weights[c].primary >> 8);
+        *to++ = static_cast<char>(weights[c].primary & 0xFF);
+        secondaryCount += weights[c].secondaryCount;
+    }
+    if (reversed) {
+        std::reverse(primaries, to);
+        if (width == 2)
+            for (char* p = primaries; p < to; p += 2)
+                std::swap(p[0], p[1]); // each primary big-endian again
     }
     *to++ = OrderTable::separator;
-    for (const auto* w : letters)
-        for (int k = 0; k < w->secondaryCount; ++k)
-            *to++ = static_cast<char>(w->secondaries[static_cast<size_t>(k)]);
+    // Each character's secondaries keep their order; read from the right, the
+    // characters' groups fill the room from its end.
+    char* const secondaries = to;
+    char* back = secondaries + secondaryCount;
+    for (size_t i = 0; i < n;) {
+        const auto& w = weights[nextSimpleCandidate(from, n, i)];
+        char* group =
+            reversed ? (back -= w.secondaryCount) : std::exchange(to, to + w.secondaryCount);
+        std::memcpy(group, w.secondaries.data(), w.secondaryCount);
+    }
+    out.resize(static_cast<size_t>(secondaries - out.data()) + secondaryCount);
     return true;
 }
 
