@@ -10,7 +10,10 @@
 namespace lists {
 
 SortKeys::SortKeys(Lines lines, const platform::Collator& collator, Kind kind)
-    : hashes_(lines.size()) {
+    : size_(lines.size()) {
+    const bool lookedUp = kind == Kind::SortKey || kind == Kind::Equality;
+    if (lookedUp)
+        hashes_.resize(lines.size());
     const size_t ranges = platform::rangeCount(lines.size());
     chunkSize_ = std::max<size_t>(1, (lines.size() + ranges - 1) / ranges);
 
@@ -38,7 +41,8 @@ SortKeys::SortKeys(Lines lines, const platform::Collator& collator, Kind kind)
                 if (i % 4096 == 0 && incomplete)
                     return; // another range has given up already
                 chunk.ends.push_back(chunk.bytes.size());
-                hashes_[i] = hash(std::string_view(chunk.bytes).substr(begin));
+                if (lookedUp)
+                    hashes_[i] = hash(std::string_view(chunk.bytes).substr(begin));
             }
         });
         return !incomplete;

@@ -1,7 +1,8 @@
 #pragma once
 // Collation sort keys of many lines, computed once and on every core: the
-// expensive part of every look-up and sort, done in parallel ranges. Each key
-// comes with its hash, so that look-ups need not hash again.
+// expensive part of every look-up and sort, done in parallel ranges. Keys for
+// look-ups (SortKey, Equality) come with their hash, so that look-ups need not
+// hash again; a sort needs none.
 
 #include "ListText.h"
 
@@ -33,13 +34,14 @@ class SortKeys {
 
     bool complete() const { return complete_; }
 
-    size_t size() const { return hashes_.size(); }
+    size_t size() const { return size_; }
     std::string_view operator[](size_t i) const {
         const Chunk& c = chunks_[i / chunkSize_];
         const size_t k = i % chunkSize_;
         const size_t begin = k == 0 ? 0 : c.ends[k - 1];
         return std::string_view(c.bytes).substr(begin, c.ends[k] - begin);
     }
+    // Only for the kinds used in look-ups.
     uint64_t hash(size_t i) const { return hashes_[i]; }
 
   private:
@@ -47,6 +49,7 @@ class SortKeys {
         std::string bytes;        // the keys of the chunk, one after the other
         std::vector<size_t> ends; // where each key ends in bytes
     };
+    size_t size_ = 0;
     size_t chunkSize_ = 1;
     std::vector<Chunk> chunks_;
     std::vector<uint64_t> hashes_;

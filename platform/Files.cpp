@@ -64,6 +64,19 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Up to size bytes from fd into buffer; 0 at the end. Throws "Cannot open file
+// <shown>" when reading fails.
+size_t readSome(int fd, char* buffer, size_t size, const std::string& shown) {
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Failure::cannotOpen(shown);
+        return static_cast<size_t>(n);
+    }
+}
+
 // Every byte from fd up to its end; expectedSize only sizes the buffer.
 std::string readAll(int fd, size_t expectedSize, const std::string& shown) {
     std::string bytes;
@@ -103,14 +116,7 @@ FileReader::~FileReader() {
 }
 
 std::string_view FileReader::next() {
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.get(), readBlockSize);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw Failure::cannotOpen(shown_);
-        return std::string_view(buffer_.get(), static_cast<size_t>(n));
-    }
+    return std::string_view(buffer_.get(), readSome(fd_, buffer_.get(), readBlockSize, shown_));
 }
 
 std::string readWholeFile(const std::string& path, const std::string& shownPath) {
@@ -132,16 +138,8 @@ std::string readAllFrom(int fd, const std::string& shownPath) {
 void readInBlocks(int fd, const std::string& shownPath,
                   const std::function<void(std::string_view)>& take) {
     std::vector<char> buffer(readBlockSize);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw Failure::cannotOpen(shownPath);
-        if (n == 0)
-            return;
-        take(std::string_view(buffer.data(), static_cast<size_t>(n)));
-    }
+    while (const size_t n = readSome(fd, buffer.data(), buffer.size(), shownPath))
+        take(std::string_view(buffer.data(), n));
 }
 
 void writeAllTo(int fd, std::string_view bytes) {

@@ -1,5 +1,5 @@
 #include "platform/Collator.h"
-#include "platform/TextCodec.h"
+#include "support/CollatorLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,7 @@
 
 namespace {
 
-std::string utf8(char32_t c) {
-    std::string out;
-    platform::appendCodePoint(c, out);
-    return out;
-}
+using testing_support::utf8;
 
 std::optional<std::string> form(const platform::Collator& collator, const std::string& line) {
     std::string out = "kept";
@@ -24,13 +20,9 @@ std::optional<std::string> form(const platform::Collator& collator, const std::s
     return out.substr(4);
 }
 
-struct LocaleRow {
-    const char* locale;
-    // Whether the collator keeps the forms: not where a character can weigh
-    // nothing at the secondary level (spaces and punctuation in Thai, say).
-    bool keepsForms;
-    friend void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.locale; }
-};
+// A row keeps the forms unless a character can weigh nothing at the secondary
+// level (spaces and punctuation in Thai, say).
+using testing_support::LocaleRow;
 
 class EqualityForms : public testing::TestWithParam<LocaleRow> {};
 
@@ -56,7 +48,7 @@ TEST_P(EqualityForms, TellLinesEqualExactlyAsTheSortKeysDo) {
     for (char32_t c = 1; c < 0x250; ++c)
         if (form(collator, utf8(c)))
             simple.push_back(c);
-    if (GetParam().keepsForms) {
+    if (GetParam().keeps) {
         ASSERT_GT(simple.size(), 300u) << "most Latin letters are simple";
     } else {
         ASSERT_TRUE(simple.empty()) << simple.size() << " characters keep a form";
@@ -95,21 +87,14 @@ TEST_P(EqualityForms, TellLinesEqualExactlyAsTheSortKeysDo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, EqualityForms,
-                         testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true},
-                                         LocaleRow{"tr_TR", true}, LocaleRow{"da_DK", true},
-                                         LocaleRow{"cs_CZ", true}, LocaleRow{"hu_HU", true},
-                                         LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true},
-                                         LocaleRow{"sv_SE", true}, LocaleRow{"th_TH", false},
-                                         LocaleRow{"en@colAlternate=shifted", false},
-                                         LocaleRow{"en@colNumeric=yes", false}),
-                         [](const auto& info) {
-                             std::string name = *info.param.locale ? info.param.locale : "root";
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, EqualityForms,
+    testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true}, LocaleRow{"tr_TR", true},
+                    LocaleRow{"da_DK", true}, LocaleRow{"cs_CZ", true}, LocaleRow{"hu_HU", true},
+                    LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true}, LocaleRow{"sv_SE", true},
+                    LocaleRow{"th_TH", false}, LocaleRow{"en@colAlternate=shifted", false},
+                    LocaleRow{"en@colNumeric=yes", false}),
+    [](const auto& info) { return testing_support::localeRowName(info.param); });
 
 TEST(EqualityForm, LeavesOutWhatDoesNotWeighAsOneLetter) {
     const platform::Collator spanish("es_ES");

@@ -1,5 +1,5 @@
 #include "platform/Collator.h"
-#include "platform/TextCodec.h"
+#include "support/CollatorLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,7 @@
 
 namespace {
 
-std::string utf8(char32_t c) {
-    std::string out;
-    platform::appendCodePoint(c, out);
-    return out;
-}
+using testing_support::utf8;
 
 int sign(int value) {
     return (value > 0) - (value < 0);
@@ -42,14 +38,10 @@ std::string sortKey(const platform::Collator& collator, const std::string& line,
     return key;
 }
 
-struct LocaleRow {
-    const char* locale;
-    // Whether the collator keeps the order keys: not where the order is more
-    // than all primaries then all secondaries (accents compared from the end,
-    // a case level), nor where the simple alphabet is given up.
-    bool keepsKeys;
-    friend void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.locale; }
-};
+// A row keeps the order keys unless the order is more than all primaries then
+// all secondaries (accents compared from the end, a case level), or the simple
+// alphabet is given up.
+using testing_support::LocaleRow;
 
 class OrderKeys : public testing::TestWithParam<LocaleRow> {};
 
@@ -61,7 +53,7 @@ TEST_P(OrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
     for (char32_t c = 1; c < 0x250; ++c)
         if (orderKey(collator, utf8(c)))
             simple.push_back(c);
-    if (GetParam().keepsKeys) {
+    if (GetParam().keeps) {
         ASSERT_GT(simple.size(), 300u) << "most Latin letters have weights";
     } else {
         ASSERT_TRUE(simple.empty()) << simple.size() << " characters keep a key";
@@ -134,23 +126,16 @@ TEST_P(OrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, OrderKeys,
-                         testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true},
-                                         LocaleRow{"tr_TR", true}, LocaleRow{"da_DK", true},
-                                         LocaleRow{"cs_CZ", true}, LocaleRow{"hu_HU", true},
-                                         LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true},
-                                         LocaleRow{"sv_SE", true}, LocaleRow{"th_TH", false},
-                                         LocaleRow{"fr_CA", false},
-                                         LocaleRow{"en@colCaseLevel=yes", false},
-                                         LocaleRow{"en@colAlternate=shifted", false},
-                                         LocaleRow{"en@colNumeric=yes", false}),
-                         [](const auto& info) {
-                             std::string name = *info.param.locale ? info.param.locale : "root";
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, OrderKeys,
+    testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true}, LocaleRow{"tr_TR", true},
+                    LocaleRow{"da_DK", true}, LocaleRow{"cs_CZ", true}, LocaleRow{"hu_HU", true},
+                    LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true}, LocaleRow{"sv_SE", true},
+                    LocaleRow{"th_TH", false}, LocaleRow{"fr_CA", false},
+                    LocaleRow{"en@colCaseLevel=yes", false},
+                    LocaleRow{"en@colAlternate=shifted", false},
+                    LocaleRow{"en@colNumeric=yes", false}),
+    [](const auto& info) { return testing_support::localeRowName(info.param); });
 
 TEST(OrderKey, ReadsTheLineEitherWayAndLeavesOutWhatItCannotWeigh) {
     const platform::Collator spanish("es_ES");
