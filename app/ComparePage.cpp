@@ -68,6 +68,12 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
     }
 }
 
+void ComparePage::openLists(const std::vector<std::string>& paths) {
+    ListPane* panes[] = {&list1_, &list2_};
+    for (size_t i = 0; i < paths.size() && i < 2; ++i)
+        panes[i]->openFile(paths[i]);
+}
+
 lists::CompareOptions ComparePage::options() const {
     return {trimSpaces_->isChecked(), ignoreBlankLines_->isChecked()};
 }

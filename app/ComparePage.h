@@ -27,6 +27,9 @@ class ComparePage : public QWidget {
   public:
     ComparePage(const PageContext& context, QWidget* parent = nullptr);
 
+    // Opens the files into "Lista 1" and "Lista 2", as their "Abrir" would.
+    void openLists(const std::vector<std::string>& paths);
+
   private:
     void extract(); // "Extraer"
     void unite();   // "Unir las dos listas sin duplicados"

@@ -51,6 +51,8 @@ class ListPane {
     // Replaces the area's text in one fill; it is then saved in format.
     void show(std::string_view text, const lists::ListFormat& format);
     void clear();
+    // Opens a file into the area as "Abrir" does once its dialog has answered.
+    void openFile(const std::string& path) { load(path); }
     // What the line count under the area says.
     QString lineCountText() const;
 
