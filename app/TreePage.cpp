@@ -136,13 +136,19 @@ void TreePage::createDirectories() {
 }
 
 void TreePage::loadSession() {
+    keepUnreadSession_ = true; // until the file is read, or found missing
     const auto lines = tree::readSessionFile(startDirectory_);
+    keepUnreadSession_ = false;
     tree::TreeTemplate t = readTemplate();
     if (lines && tree::applySessionLines(*lines, t))
         showTemplateTexts(t);
 }
 
-void TreePage::saveSession() const {
+void TreePage::saveSession() {
+    if (keepUnreadSession_) {
+        tree::keepSessionFileAside(startDirectory_);
+        keepUnreadSession_ = false;
+    }
     tree::writeSessionFile(startDirectory_, tree::sessionLines(readTemplate()));
 }
 

@@ -3,7 +3,6 @@
 #include "Arguments.h"
 #include "Help.h"
 #include "Output.h"
-#include "app/ErrorDisplay.h"
 #include "lists/AffixStream.h"
 #include "lists/Compare.h"
 #include "lists/ListFile.h"
@@ -12,9 +11,13 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <functional>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +49,7 @@ class Input {
                                         : ::open(name.c_str(), O_RDONLY | O_CLOEXEC)),
           owned_(name != standardInputName) {
         if (fd_ < 0)
-            throw platform::Failure::cannotOpen(shown_);
+            throw platform::Failure::cannotOpen(shown_, errno);
     }
     ~Input() {
         if (owned_)
@@ -69,9 +72,26 @@ class Input {
     bool owned_;
 };
 
+// Reads the input to its end, block by block. A stream such as /dev/zero may
+// never end: the first NUL, which no list holds, refuses it at once.
+void readChecked(const Input& input, const std::function<void(std::string_view)>& take) {
+    std::string start;
+    platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view block) {
+        if (start.size() < 2)
+            start.append(block.substr(0, 2 - start.size()));
+        lists::refuseNul(block, start, input.shown());
+        take(block);
+    });
+}
+
 lists::ListFileText readList(const std::string& name) {
     const Input input(name);
-    return lists::parseListBytes(platform::readAllFrom(input.fd(), input.shown()), input.shown());
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(input.fd(), &st) == 0 && S_ISREG(st.st_mode))
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    readChecked(input, [&](std::string_view block) { bytes.append(block); });
+    return lists::parseListBytes(std::move(bytes), input.shown());
 }
 
 // Every line followed by the line break.
@@ -125,14 +145,9 @@ void affix(const Command& command) {
     // Written to standard output as it comes, a result cannot be taken back: a
     // file is first read through for a NUL, which would refuse it.
     if (!command.output && input.rereadable()) {
-        std::string start;
-        platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view block) {
-            if (start.size() < 2)
-                start.append(block.substr(0, 2 - start.size()));
-            lists::refuseNul(block, start, input.shown());
-        });
+        readChecked(input, [](std::string_view) {});
         if (::lseek(input.fd(), 0, SEEK_SET) != 0)
-            throw platform::Failure::cannotOpen(input.shown());
+            throw platform::Failure::cannotOpen(input.shown(), errno);
     }
     Output output(command.output);
     lists::AffixStream stream(command.prefix, command.suffix, input.shown());
@@ -145,6 +160,20 @@ void affix(const Command& command) {
     stream.finish(block);
     output.write(block);
     output.commit();
+}
+
+// Runs a command; the one-line message of a failure escaping it.
+std::optional<std::string> failureOf(const std::function<void()>& command) {
+    try {
+        command();
+        return std::nullopt;
+    } catch (const platform::Failure& failure) {
+        return failure.commandLineMessage();
+    } catch (const std::bad_alloc&) {
+        return platform::Failure::outOfMemory().commandLineMessage();
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
 }
 
 } // namespace
@@ -169,9 +198,9 @@ std::optional<int> run(int argc, const char* const argv[]) {
     const std::string locale = command.locale ? platform::Collator::localeFromName(*command.locale)
                                               : platform::Collator::localeFromEnvironment();
     if (command.locale && !platform::Collator::knownLocale(locale))
-        return usageError(command.tool, "unknown locale '" + *command.locale + "'");
+        return usageError(command.tool, "unknown locale " + platform::quotedPath(*command.locale));
 
-    const std::optional<std::string> failure = app::failureOf([&] {
+    const std::optional<std::string> failure = failureOf([&] {
         if (command.tool == Tool::Affix) {
             affix(command);
             return;

@@ -7,8 +7,15 @@ namespace lists {
 AffixStream::AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath)
     : prefix_(prefix), suffix_(suffix), decoder_(std::move(shownPath)) {}
 
-void AffixStream::emit(std::string_view line, std::string& out) const {
+void AffixStream::emit(std::string_view line, std::string& out) {
     // Called once the break is known, or at the end, where an unknown one is LF.
+    // A line break inside an affix is a break of the result as well: saved, it
+    // is the file's break, as every other one.
+    if (!affixesBroken_) {
+        affixesBroken_ = true;
+        prefix_ = listFileBytes(prefix_, decoder_.lineBreak());
+        suffix_ = listFileBytes(suffix_, decoder_.lineBreak());
+    }
     out.append(prefix_).append(line).append(suffix_).append(lineBreakBytes(decoder_.lineBreak()));
 }
 

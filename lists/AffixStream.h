@@ -25,7 +25,7 @@ class AffixStream {
     void finish(std::string& out);
 
   private:
-    void emit(std::string_view line, std::string& out) const;
+    void emit(std::string_view line, std::string& out);
 
     std::string prefix_;
     std::string suffix_;
@@ -33,6 +33,7 @@ class AffixStream {
     std::string partial_;     // the start of a line that no block has ended yet
     std::string firstLine_;   // ended by a CR at a block's end, before the break is known
     bool firstLineWaits_ = false;
+    bool affixesBroken_ = false; // the affixes' LFs are the file's break already
 };
 
 } // namespace lists

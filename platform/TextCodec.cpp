@@ -32,10 +32,6 @@ size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
-    // Characters that a text document would take as structure rather than text
-    // (paragraph separator, frame markers) are escaped so that they stay bytes.
-    if (cp == 0x2029 || cp == 0xFDD0 || cp == 0xFDD1)
-        return 0;
     return len;
 }
 

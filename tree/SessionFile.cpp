@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tree {
 namespace {
@@ -67,6 +68,22 @@ std::optional<lists::LineList> readSessionFile(const std::string& directory) {
         return std::nullopt;
     const lists::ListFileText file = lists::readListFile(path, std::string(sessionFileName));
     return lists::LineList::fromSplitText(lists::splitLines(file.text));
+}
+
+std::string keepSessionFileAside(const std::string& directory) {
+    const std::string path = sessionFilePath(directory);
+    if (!platform::fileExists(path))
+        return {};
+    const std::string backup = std::string(sessionFileName) + ".bak";
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? backup : backup + "." + std::to_string(n);
+        const std::string folder = path.substr(0, path.size() - sessionFileName.size());
+        const int error = platform::linkFile(path, folder + name);
+        if (error == 0)
+            return name;
+        if (error != EEXIST || n == 1000)
+            throw platform::Failure::cannotCreate(name, error);
+    }
 }
 
 void writeSessionFile(const std::string& directory, const lists::LineList& lines) {

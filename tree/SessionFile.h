@@ -34,6 +34,12 @@ std::string sessionFilePath(const std::string& directory);
 // the file as "Tarnelv1.INI".
 std::optional<lists::LineList> readSessionFile(const std::string& directory);
 
+// Keeps the session file in directory under a second name, the first free of
+// "Tarnelv1.INI.bak", "Tarnelv1.INI.bak.2", ..., so that writing a new one loses
+// nothing of a file that could not be read. Gives that name; "" when there is
+// no file. Throws platform::Failure when no name can be given.
+std::string keepSessionFileAside(const std::string& directory);
+
 // Replaces the session file in directory atomically. Throws platform::Failure
 // naming the file as "Tarnelv1.INI".
 void writeSessionFile(const std::string& directory, const lists::LineList& lines);

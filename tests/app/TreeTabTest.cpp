@@ -293,6 +293,28 @@ TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTempla
     EXPECT_EQ(static_cast<int>(testing_support::areaLines(form.Memo5).size()), 3);
 }
 
+// The window's template is no reason to lose a file it could not read: that
+// file is kept beside the new one, and an older copy of it too.
+TEST_F(TreeTab, UnreadableSessionIsKeptAsideBeforeTheTemplateIsWritten) {
+    const std::string unreadable("mine\r\n\0\0\r\nx\r\n", 12);
+    TempDir::write(start + "/Tarnelv1.INI.bak", "older copy");
+    TempDir::write(start + "/Tarnelv1.INI", unreadable);
+    {
+        TForm1 window(&dialogs, start);
+        window.show();
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_EQ(session(), testing_support::initialSessionBytes);
+    EXPECT_EQ(TempDir::read(start + "/Tarnelv1.INI.bak"), "older copy");
+    EXPECT_EQ(TempDir::read(start + "/Tarnelv1.INI.bak.2"), unreadable);
+
+    // Read well at the next start, the file is simply written back.
+    TForm1 again(&dialogs, start);
+    again.show();
+    EXPECT_TRUE(again.close());
+    EXPECT_FALSE(fs::exists(start + "/Tarnelv1.INI.bak.3"));
+}
+
 TEST_F(TreeTab, ShortSessionFileChangesNothing) {
     TempDir::write(start + "/Tarnelv1.INI", "one\r\ntwo\r\n");
     TForm1 window(&dialogs, start);
