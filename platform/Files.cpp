@@ -135,3 +135,5 @@ void writeFileAtomically(const std::string& path, std::string_view bytes,
     file.commit();
 }
 
+
+} // namespace platform

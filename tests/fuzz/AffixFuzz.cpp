@@ -6,6 +6,7 @@
 #include "lists/AffixStream.h"
 #include "platform/Failure.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "platform/Collator.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace fuzz {

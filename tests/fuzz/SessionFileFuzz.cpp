@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "tree/SessionFile.h"
 
+#include <optional>
 #include <string>
 
 namespace {

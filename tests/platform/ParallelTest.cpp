@@ -23,6 +23,9 @@ size_t addressSpaceInUse() {
 // Under a memory limit no thread can be started: every range still runs, on
 // the calling thread, instead of the error ending the work.
 TEST(Parallel, RunsEveryRangeWhenNoThreadCanStart) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory does not fit under the limit";
+#endif
     const size_t n = platform::itemsPerThread * 8;
     if (platform::rangeCount(n) < 2)
         GTEST_SKIP() << "one core: no thread is started anyway";
