@@ -330,6 +330,15 @@ int windowBench(const std::vector<std::string>& a) {
 
     Stopwatch watch;
     BenchDialogs dialogs;
+    if (a.size() == 2 && a[0] == "session") {
+        // The start-up with the session file of folder a[1]: read and shown.
+        TForm1 started(&dialogs, a[1]);
+        const Lap create = watch.lap();
+        started.show();
+        settle();
+        Figures("window-session").add("create", create).add("show", watch.lap()).print();
+        return dialogs.errors.empty() ? 0 : 1;
+    }
     TForm1 form(&dialogs);
     form.show();
     settle();
@@ -397,7 +406,7 @@ int windowBench(const std::vector<std::string>& a) {
     }
     if (n == 2 && a[0] == "open-large")
         return openLarge(form, dialogs, a[1]);
-    std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix|open-large ...\n");
+    std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix|open-large|session ...\n");
     return 2;
 }
 

@@ -267,10 +267,20 @@ bool Collator::knownLocale(const std::string& icuLocale) {
         icuLocale.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                     "0123456789_@=;-") != std::string::npos)
         return false;
+    const size_t at = icuLocale.find('@');
+    if (at != std::string::npos && icuLocale.find('=', at) == std::string::npos)
+        return false; // "es_ES@" or a glibc modifier left unread
     char tag[ULOC_FULLNAME_CAPACITY];
     UErrorCode status = U_ZERO_ERROR;
     uloc_toLanguageTag(icuLocale.c_str(), tag, sizeof tag, true, &status);
-    return U_SUCCESS(status) && *uloc_getISO3Language(icuLocale.c_str()) != '\0';
+    if (U_FAILURE(status))
+        return false;
+    // ICU knows every two-letter language; of the three-letter ones (glibc's
+    // agr_PE, cmn_TW) only some, and the rest have the root order anyway.
+    char language[ULOC_LANG_CAPACITY];
+    const int32_t length = uloc_getLanguage(icuLocale.c_str(), language, sizeof language, &status);
+    return U_SUCCESS(status) &&
+           (*uloc_getISO3Language(icuLocale.c_str()) != '\0' || length == 3);
 }
 
 Collator::Collator(const std::string& icuLocale) {

@@ -114,6 +114,7 @@ TEST(Collator, ReadsALocaleNameAsUsersWriteIt) {
         {"und", "", true},
         {"xx_YY", "xx_YY", false},
         {"klingon", "klingon", false},
+        {"agr_PE.UTF-8", "agr_PE", true},
         {"../../etc/passwd", "../../etc/passwd", false},
         {".foo", ".foo", false},
         {"@bar", "@bar", false},
