@@ -137,11 +137,16 @@ void TreePage::createDirectories() {
 
 void TreePage::loadSession() {
     keepUnreadSession_ = true; // until the file is read, or found missing
-    const auto lines = tree::readSessionFile(startDirectory_);
+    const std::optional<std::string> text = tree::readSessionText(startDirectory_);
     keepUnreadSession_ = false;
-    tree::TreeTemplate t = readTemplate();
-    if (lines && tree::applySessionLines(*lines, t))
-        showTemplateTexts(t);
+    const auto texts = text ? tree::sessionTexts(*text) : std::nullopt;
+    if (!texts)
+        return;
+    QLineEdit* const fields[] = {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_};
+    for (size_t k = 0; k < texts->fields.size(); ++k)
+        fields[k]->setText(platform::toQString(texts->fields[k]));
+    levelTwoNames_->setText(texts->level2);
+    levelThreeNames_->setText(texts->level3);
 }
 
 void TreePage::saveSession() {

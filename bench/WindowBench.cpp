@@ -8,6 +8,7 @@
 #include "lists/ListText.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
+#include "tree/SessionFile.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/ListArea.h"
 
@@ -331,12 +332,21 @@ int windowBench(const std::vector<std::string>& a) {
     Stopwatch watch;
     BenchDialogs dialogs;
     if (a.size() == 2 && a[0] == "session") {
-        // The start-up with the session file of folder a[1]: read and shown.
+        // The start-up with the session file of folder a[1]: read and shown;
+        // then the file read alone, for the part that is not the window's.
         TForm1 started(&dialogs, a[1]);
         const Lap create = watch.lap();
         started.show();
         settle();
-        Figures("window-session").add("create", create).add("show", watch.lap()).print();
+        const Lap show = watch.lap();
+        const auto lines = tree::readSessionFile(a[1]);
+        const Lap read = watch.lap();
+        Figures("window-session")
+            .add("create", create)
+            .add("show", show)
+            .add("read_file", read)
+            .add("lines", static_cast<long long>(lines ? lines->Count() : 0))
+            .print();
         return dialogs.errors.empty() ? 0 : 1;
     }
     TForm1 form(&dialogs);

@@ -6,6 +6,7 @@
 #include "TreeTemplate.h"
 #include "lists/LineList.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,27 @@ lists::LineList sessionLines(const TreeTemplate& t);
 // names after it. False, with t unchanged, when there are fewer than 3 lines.
 bool applySessionLines(const lists::LineList& lines, TreeTemplate& t);
 
+// What the tab shows of a session: the seven fields, and the two name lists as
+// list-area texts (an LF after every line).
+struct SessionTexts {
+    std::array<std::string, 7> fields;
+    std::string level2;
+    std::string level3;
+};
+
+// The rules of applySessionLines over a session's text (LF breaks), taken from
+// the text in place without a string per line, so that a large file starts as
+// fast as a list opens. Nothing when there are fewer than 3 lines.
+std::optional<SessionTexts> sessionTexts(std::string_view text);
+
 // The session file's path in directory.
 std::string sessionFilePath(const std::string& directory);
 
-// The lines of the session file in directory, or nothing when it holds no such
-// file (a directory of that name is no file). Throws platform::Failure naming
-// the file as "Tarnelv1.INI".
+// The text of the session file in directory (LF breaks), or nothing when it
+// holds no such file (a directory of that name is no file). Throws
+// platform::Failure naming the file as "Tarnelv1.INI".
+std::optional<std::string> readSessionText(const std::string& directory);
+// The same file's lines.
 std::optional<lists::LineList> readSessionFile(const std::string& directory);
 
 // Keeps the session file in directory under a second name, the first free of

@@ -31,10 +31,31 @@ bool same(const tree::TreeTemplate& a, const tree::TreeTemplate& b) {
            a.level3.lines() == b.level3.lines();
 }
 
+// The texts the tab shows, read in place, agree with the template's lines.
+void checkTexts(const std::string& bytes, const std::optional<tree::TreeTemplate>& t) {
+    std::string text;
+    try {
+        text = lists::parseListBytes(bytes, "f").text;
+    } catch (const platform::Failure&) {
+        return;
+    }
+    const std::optional<tree::SessionTexts> texts = tree::sessionTexts(text);
+    fuzz::check(texts.has_value() == t.has_value(), "texts exactly where lines apply");
+    if (!texts)
+        return;
+    const std::string* fields[] = {&t->baseName, &t->prefix1, &t->suffix1, &t->prefix2,
+                                   &t->suffix2,  &t->prefix3, &t->suffix3};
+    for (size_t k = 0; k < texts->fields.size(); ++k)
+        fuzz::check(texts->fields[k] == *fields[k], "the fields of the lines");
+    fuzz::check(texts->level2 == lists::joinLines(t->level2.views()), "the level-2 text");
+    fuzz::check(texts->level3 == lists::joinLines(t->level3.views()), "the level-3 text");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<tree::TreeTemplate> first = read(std::string(fuzz::bytesOf(data, size)));
+    checkTexts(std::string(fuzz::bytesOf(data, size)), first);
     if (!first)
         return 0;
     const std::optional<tree::TreeTemplate> again = read(tree::sessionLines(*first).Text());
