@@ -339,13 +339,13 @@ int windowBench(const std::vector<std::string>& a) {
         started.show();
         settle();
         const Lap show = watch.lap();
-        const auto lines = tree::readSessionFile(a[1]);
+        const auto text = tree::readSessionText(a[1]);
         const Lap read = watch.lap();
         Figures("window-session")
             .add("create", create)
             .add("show", show)
             .add("read_file", read)
-            .add("lines", static_cast<long long>(lines ? lines->Count() : 0))
+            .add("bytes", static_cast<long long>(text ? text->size() : 0))
             .print();
         return dialogs.errors.empty() ? 0 : 1;
     }

@@ -212,7 +212,7 @@ TEST_F(TreeTab, CreateDirectoriesMakesTheTreeUnderTheOpenDirectory) {
 TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     const std::string bytes =
         " b\xc2\xa0"
-        "ase \r\n\r\npost1\r\n\xff\xfe\r\npost2\r\n" +
+        "ase \r\n\r\npost1\r\n\xff\xfe\r\np\xE2\x80\xA9o\xEF\xB7\x90st2\r\n" +
         std::string(40000, 'p') + "\r\npost3\r\n" +
         "x\r\n\r\n  \r\n*-*-*-*-*-*-*-*-*-*-*\r\nz\r\n*-*-*-*-*-*-*-*-*-*-*\r\n";
     TempDir::write(start + "/Tarnelv1.INI", bytes);
@@ -221,6 +221,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0ase "));
     EXPECT_EQ(form.Edit2->text(), "");
+    EXPECT_EQ(form.Edit7->text(), QStringView(u"p\u2029o\uFDD0st2").toString())
+        << "a paragraph separator and a noncharacter are the characters they are";
     EXPECT_EQ(form.Edit8->text().size(), 40000) << "a long field is not cut";
     EXPECT_EQ(testing_support::areaLines(form.Memo8), (std::vector<std::string>{"x", "", "  "}));
     EXPECT_EQ(testing_support::areaLines(form.Memo5),
