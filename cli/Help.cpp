@@ -13,7 +13,8 @@ constexpr const char* outputOption =
 )";
 constexpr const char* localeOption =
     R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
-                      de, C...) instead of LC_ALL, LC_COLLATE or LANG
+                      sr_RS@latin, de@collation=phonebook, es-u-co-trad, C...)
+                      instead of LC_ALL, LC_COLLATE or LANG
 )";
 constexpr const char* helpOption = "  -h, --help          print this help\n";
 
@@ -55,8 +56,10 @@ Commands:
   sort      the lines of a list in the order of the locale, or by their endings
   affix     every line of a list with a text before and after it
 
-Lines are compared without regard to letter case, under the collation rules of
-the locale: "Casa" equals "casa", "arbol" does not equal "árbol".
+Lines are equal when the collation rules of the locale give them the same key
+at secondary strength: letters and accents count, letter case, width variants
+and compatibility forms do not. "Casa" equals "casa", "arbol" does not equal
+"árbol".
 
 Options:
   -h, --help      print this help, or with a command that command's help
