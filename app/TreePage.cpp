@@ -137,9 +137,13 @@ void TreePage::createDirectories() {
 
 void TreePage::loadSession() {
     keepUnreadSession_ = true; // until the file is read, or found missing
-    const std::optional<std::string> text = tree::readSessionText(startDirectory_);
+    const auto session = tree::readSessionText(startDirectory_);
     keepUnreadSession_ = false;
-    const auto texts = text ? tree::sessionTexts(*text) : std::nullopt;
+    if (!session)
+        return;
+    // Written back in the encoding it came in, even when too short to use.
+    sessionEncoding_ = session->encoding;
+    const auto texts = tree::sessionTexts(session->text);
     if (!texts)
         return;
     QLineEdit* const fields[] = {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_};
@@ -154,7 +158,7 @@ void TreePage::saveSession() {
         tree::keepSessionFileAside(startDirectory_);
         keepUnreadSession_ = false;
     }
-    tree::writeSessionFile(startDirectory_, tree::sessionLines(readTemplate()));
+    tree::writeSessionFile(startDirectory_, tree::sessionLines(readTemplate()), sessionEncoding_);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 // keeps the template between runs.
 
 #include "PageContext.h"
+#include "lists/EncodingDetection.h"
 #include "tree/TreeTemplate.h"
 
 #include <QWidget>
@@ -53,6 +54,7 @@ class TreePage : public QWidget {
     // The session file was there but could not be read: it is not the
     // template's to overwrite.
     bool keepUnreadSession_ = false;
+    lists::DetectedEncoding sessionEncoding_; // the session file's; UTF-8 when new
 
     QGroupBox* rootBox_;                        // GroupBox1
     QComboBox* volumeBox_;                      // DriveComboBox1

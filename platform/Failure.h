@@ -4,6 +4,7 @@
 // system's reason and quotes the path. Each message has one factory, which
 // takes a path as the user should see it and, where the system said why, errno.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,10 +31,11 @@ class Failure : public std::runtime_error {
         return Failure("Cannot open file " + path + ": it holds NUL bytes and is not a text file",
                        "cannot open", path, "it holds NUL bytes and is not a text file");
     }
-    static Failure utf16Text(const std::string& path) {
-        return Failure("Cannot open file " + path +
-                           ": it is UTF-16 text; save it as UTF-8 and open it again",
-                       "cannot open", path, "it is UTF-16 text; save it as UTF-8 and open it again");
+    // Text that a file's encoding cannot hold: nothing is written.
+    static Failure unencodable(size_t line, const std::string& encoding) {
+        const std::string what = std::to_string(line) + " holds a character that " + encoding +
+                                 " cannot hold; nothing was written";
+        return Failure("Line " + what, "line " + what);
     }
     static Failure outOfMemory() { return Failure("Out of memory", "out of memory"); }
     // A file larger than the memory that is left.

@@ -1,12 +1,8 @@
 #include "TextCodec.h"
 
 namespace platform {
-namespace {
 
-constexpr char16_t escapeBase = 0xDC00; // U+DC80..U+DCFF stand for bytes 0x80..0xFF
-
-// Length of the valid UTF-8 sequence at s[i], with its code point, or 0 when invalid.
-size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
+size_t utf8Sequence(std::string_view s, size_t i, char32_t& cp) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     size_t len;
     char32_t min;
@@ -35,6 +31,10 @@ size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
     return len;
 }
 
+namespace {
+
+constexpr char16_t escapeBase = 0xDC00; // U+DC80..U+DCFF stand for bytes 0x80..0xFF
+
 } // namespace
 
 void decodeBytes(std::string_view bytes, std::u16string& out) {
@@ -53,7 +53,7 @@ void decodeBytes(std::string_view bytes, std::u16string& out) {
             continue;
         }
         char32_t cp;
-        const size_t len = validSequence(bytes, i, cp);
+        const size_t len = utf8Sequence(bytes, i, cp);
         if (len == 0) {
             *to++ = static_cast<char16_t>(escapeBase + b);
             ++i;
@@ -113,7 +113,7 @@ void encodeUtf16(std::u16string_view text, std::string& out) {
 
 size_t characterLength(std::string_view bytes, size_t i) {
     char32_t cp;
-    const size_t len = validSequence(bytes, i, cp);
+    const size_t len = utf8Sequence(bytes, i, cp);
     return len == 0 ? 1 : len;
 }
 

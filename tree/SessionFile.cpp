@@ -102,18 +102,20 @@ std::optional<SessionTexts> sessionTexts(std::string_view text) {
 }
 
 // The user knows the file by its name alone; the messages name it that way.
-std::optional<std::string> readSessionText(const std::string& directory) {
+std::optional<SessionText> readSessionText(const std::string& directory) {
     const std::string path = sessionFilePath(directory);
     if (!platform::fileExists(path))
         return std::nullopt;
-    return lists::readListFile(path, std::string(sessionFileName)).text;
+    lists::ListDocument file = lists::readListFile(path, std::string(sessionFileName));
+    return SessionText{std::move(file.text), {file.format.encoding, file.format.byteOrderMark}};
 }
 
-std::optional<lists::LineList> readSessionFile(const std::string& directory) {
-    const std::optional<std::string> text = readSessionText(directory);
-    if (!text)
+std::optional<SessionFile> readSessionFile(const std::string& directory) {
+    const std::optional<SessionText> session = readSessionText(directory);
+    if (!session)
         return std::nullopt;
-    return lists::LineList::fromSplitText(lists::splitLines(*text));
+    return SessionFile{lists::LineList::fromSplitText(lists::splitLines(session->text)),
+                       session->encoding};
 }
 
 std::string keepSessionFileAside(const std::string& directory) {
@@ -131,10 +133,17 @@ std::string keepSessionFileAside(const std::string& directory) {
             throw platform::Failure::cannotCreate(name, error);
     }
 }
+}
 
-void writeSessionFile(const std::string& directory, const lists::LineList& lines) {
-    platform::writeFileAtomically(sessionFilePath(directory), lines.Text(),
-                                  std::string(sessionFileName));
+void writeSessionFile(const std::string& directory, const lists::LineList& lines,
+                      lists::DetectedEncoding encoding) {
+    const std::string text = lines.Text();
+    std::string bytes;
+    if (encoding.byteOrderMark)
+        bytes.append(platform::byteOrderMark(encoding.encoding));
+    if (platform::encode(encoding.encoding, text, bytes))
+        bytes = text; // UTF-8 keeps every character, and the next start reads it so
+    platform::writeFileAtomically(sessionFilePath(directory), bytes, std::string(sessionFileName));
 }
 
 } // namespace tree

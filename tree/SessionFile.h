@@ -4,6 +4,7 @@
 // the directory the program was started in.
 
 #include "TreeTemplate.h"
+#include "lists/EncodingDetection.h"
 #include "lists/LineList.h"
 
 #include <array>
@@ -43,12 +44,24 @@ std::optional<SessionTexts> sessionTexts(std::string_view text);
 // The session file's path in directory.
 std::string sessionFilePath(const std::string& directory);
 
-// The text of the session file in directory (LF breaks), or nothing when it
-// holds no such file (a directory of that name is no file). Throws
-// platform::Failure naming the file as "Tarnelv1.INI".
-std::optional<std::string> readSessionText(const std::string& directory);
-// The same file's lines.
-std::optional<lists::LineList> readSessionFile(const std::string& directory);
+// A session file's text (LF breaks), and the encoding it was written in:
+// UTF-8, or the legacy page of a file written on Windows, read as a list file
+// is read.
+struct SessionText {
+    std::string text;
+    lists::DetectedEncoding encoding;
+};
+// A session file's lines, and its encoding.
+struct SessionFile {
+    lists::LineList lines;
+    lists::DetectedEncoding encoding;
+};
+
+// The session file in directory, or nothing when it holds no such file (a
+// directory of that name is no file). Throws platform::Failure naming the file
+// as "Tarnelv1.INI".
+std::optional<SessionText> readSessionText(const std::string& directory);
+std::optional<SessionFile> readSessionFile(const std::string& directory);
 
 // Keeps the session file in directory under a second name, the first free of
 // "Tarnelv1.INI.bak", "Tarnelv1.INI.bak.2", ..., so that writing a new one loses
@@ -56,8 +69,10 @@ std::optional<lists::LineList> readSessionFile(const std::string& directory);
 // no file. Throws platform::Failure when no name can be given.
 std::string keepSessionFileAside(const std::string& directory);
 
-// Replaces the session file in directory atomically. Throws platform::Failure
+// Replaces the session file in directory atomically, in encoding; in UTF-8
+// when that encoding cannot hold every character. Throws platform::Failure
 // naming the file as "Tarnelv1.INI".
-void writeSessionFile(const std::string& directory, const lists::LineList& lines);
+void writeSessionFile(const std::string& directory, const lists::LineList& lines,
+                      lists::DetectedEncoding encoding = {});
 
 } // namespace tree
