@@ -343,7 +343,7 @@ int windowBench(const std::vector<std::string>& a) {
             .add("create", create)
             .add("show", show)
             .add("read_file", read)
-            .add("bytes", static_cast<long long>(text ? text->size() : 0))
+            .add("bytes", static_cast<long long>(text ? text->text.size() : 0))
             .print();
         return dialogs.errors.empty() ? 0 : 1;
     }

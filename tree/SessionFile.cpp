@@ -133,7 +133,6 @@ std::string keepSessionFileAside(const std::string& directory) {
             throw platform::Failure::cannotCreate(name, error);
     }
 }
-}
 
 void writeSessionFile(const std::string& directory, const lists::LineList& lines,
                       lists::DetectedEncoding encoding) {

@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string window;
     const auto windowRefusal = refusalOf([&] {
-        const lists::ListFileText text = lists::parseListBytes(std::string(file), "f");
+        const lists::ListDocument text = lists::parseListBytes(std::string(file), "f");
         window = lists::listFileBytes(
-            lists::addAffixes(prefix, suffix, lists::splitLines(text.text).lines), text.lineBreak);
+            lists::addAffixes(prefix, suffix, lists::splitLines(text.text).lines), text.format);
     });
     std::string streamed;
     const auto streamRefusal = refusalOf([&] {

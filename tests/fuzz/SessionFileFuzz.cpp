@@ -12,7 +12,7 @@
 namespace {
 
 std::optional<tree::TreeTemplate> read(const std::string& bytes) {
-    lists::ListFileText file;
+    lists::ListDocument file;
     try {
         file = lists::parseListBytes(bytes, std::string(tree::sessionFileName));
     } catch (const platform::Failure&) {

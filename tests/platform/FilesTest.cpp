@@ -233,8 +233,9 @@ TEST(Files, ASaveKeepsOwnerGroupAndExtendedAttributes) {
     const std::string path = dir.file("list.txt");
     TempDir::write(path, "previous");
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
     const bool attributes = ::setxattr(path.c_str(), "user.origin", "mine", 4, 0) == 0;
     if (!root && !attributes)
         GTEST_SKIP() << "neither root nor extended attributes here";
