@@ -6,14 +6,15 @@
 # a user runs it; "engine" is the tool alone (tarnel_bench), whose figures show
 # where the time goes inside.
 #
-#   bench/run.sh [compare] [sort] [affix] [window] [listarea] [large] [encodings]
+#   bench/run.sh [compare] [sort] [affix] [window] [listarea] [large] [encodings] [tools]
 #                                                            (all when none is given)
 #
 # window: the same commands through the real window (lists opened through the
 # "Abrir" buttons), each run beside the peers of its tool when that tool's
 # section runs too; large: a file of LARGE_MB megabytes opened into the window;
 # encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
-# sorted beside iconv | sort | iconv.
+# sorted beside iconv | sort | iconv; tools: dedupe, natural sort and count
+# beside mawk, sort -u, sort -V and wc -l.
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
 # PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
@@ -37,7 +38,7 @@ PREFIX='<li>'
 SUFFIX='</li>'
 
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea large encodings)
+[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea large encodings tools)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
@@ -256,6 +257,25 @@ for round in $(seq 1 "$ROUNDS"); do
         iconv -f CP1252 -t UTF-8 "$o-peer.txt" >"$o-peer-utf8.txt"
         order "encodings sort-1252" 0 "$o-ours-utf8.txt" "$o-peer-utf8.txt"
     fi
+    if wants tools; then
+        o=$OUT/tools
+        measure tools dedupe-order ours "$round" sh -c '"$1" dedupe --keep-order "$2" >"$3"' _ \
+            "$TARNEL" "$L1" "$o-dedupe-ours.txt"
+        measure tools dedupe-order mawk-tolower "$round" \
+            sh -c 'mawk "!seen[tolower(\$0)]++" "$1" >"$2"' _ "$L1" "$o-dedupe-mawk.txt"
+        measure tools dedupe-sorted ours "$round" sh -c '"$1" dedupe "$2" >"$3"' _ \
+            "$TARNEL" "$L1" "$o-dedupe-sorted-ours.txt"
+        measure tools dedupe-sorted sort-fu "$round" sh -c 'sort -fu "$1" >"$2"' _ "$L1" "$o-dedupe-sort.txt"
+        measure tools natural ours "$round" sh -c '"$1" sort --natural "$2" >"$3"' _ \
+            "$TARNEL" "$L1" "$o-natural-ours.txt"
+        measure tools natural sort-V "$round" sh -c 'sort -V "$1" >"$2"' _ "$L1" "$o-natural-sort.txt"
+        measure tools count ours "$round" sh -c '"$1" count "$2" >"$3"' _ "$TARNEL" "$L1" "$o-count-ours.txt"
+        measure tools count wc-l "$round" sh -c 'wc -l "$1" >"$2"' _ "$L1" "$o-count-wc.txt"
+        [ "$(cut -d' ' -f1 "$o-count-ours.txt")" = "$(cut -d' ' -f1 "$o-count-wc.txt")" ] &&
+            echo "same  tools count |" >>"$CHECKS" || echo "DIFF  tools count | round $round" >>"$CHECKS"
+        # mawk's tolower knows ASCII only, so it keeps more lines; the number is shown.
+        echo "lines tools dedupe | round $round: ours=$(wc -l <"$o-dedupe-ours.txt") mawk=$(wc -l <"$o-dedupe-mawk.txt") sort-fu=$(wc -l <"$o-dedupe-sort.txt")" >>"$CHECKS"
+    fi
 done
 
 echo
@@ -263,6 +283,7 @@ echo
 echo
 echo "Checks (all in $CHECKS):"
 sed -n 's/^\(same \|DIFF \|PUNCT\) \([^|]*\) |.*/\1 \2/p' "$CHECKS" | sort -k2 | uniq -c | sed 's/^/  /'
+grep '^lines ' "$CHECKS" | sed 's/^/  /' || true
 if grep -q '^PUNCT' "$CHECKS"; then
     echo "PUNCT: the same lines, ordered as ours except where a line has ASCII punctuation at the"
     echo "first difference: glibc's es_ES order skips it, ICU's sorts it before digits and letters."

@@ -252,8 +252,17 @@ void count(const Command& command) {
     std::string out;
     size_t total = 0;
     for (const std::string& name : command.lists) {
-        const lists::ListDocument list = readList(name, command);
-        const size_t lines = lists::splitLines(list.text).lines.size();
+        const Input input(name);
+        std::string bytes = platform::readAllFrom(input.fd(), input.shown());
+        // Line breaks are the same bytes in UTF-8 and every legacy page: only
+        // UTF-16, or a NUL to refuse, needs the list read as the tools read it.
+        const std::string_view start(bytes.data(), std::min<size_t>(bytes.size(), 2));
+        const bool plainBytes = !command.encoding && start != "\xFF\xFE" && start != "\xFE\xFF" &&
+                                std::memchr(bytes.data(), '\0', bytes.size()) == nullptr;
+        const size_t lines =
+            plainBytes ? lists::countLines(bytes)
+                       : lists::countLines(
+                             lists::parseListBytes(std::move(bytes), input.shown(), command.encoding).text);
         total += lines;
         out += std::to_string(lines) + " " + (name == standardInputName ? "-" : name) + "\n";
     }

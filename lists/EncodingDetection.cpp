@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 
+#include <bit>
 #include <cstring>
 
 namespace lists {
@@ -64,15 +65,19 @@ void EncodingDetector::countSequences(std::string_view piece) {
             sequenceBytes_ = 0;
             sequenceNeeds_ = 0;
         }
-        // ASCII, eight bytes at a time.
+        // ASCII, eight bytes at a time, up to the first byte that is not.
+        bool found = false;
         while (end - p >= 8) {
             uint64_t word;
             std::memcpy(&word, p, sizeof word);
-            if (word & highBits)
+            if (const uint64_t high = word & highBits) {
+                p += std::countr_zero(high) / 8; // bytes are in little-endian order
+                found = true;
                 break;
+            }
             p += 8;
         }
-        while (p < end && *p < 0x80)
+        while (!found && p < end && *p < 0x80)
             ++p;
         if (p == end)
             break;

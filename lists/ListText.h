@@ -25,6 +25,11 @@ struct SplitText {
 };
 SplitText splitLines(std::string_view text);
 
+// The number of lines of a list file's bytes or a list area's text: CR LF, a
+// lone CR and a lone LF each end one, and a last line without a break counts.
+// Fast: whole words at a time, nothing allocated.
+size_t countLines(std::string_view bytes);
+
 // The text of a command's result: every line followed by LF.
 std::string joinLines(Lines lines);
 

@@ -1,8 +1,11 @@
+#include "lists/ListFile.h"
 #include "lists/ListText.h"
 #include "support/Lines.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using testing_support::strings;
 
@@ -45,6 +48,28 @@ TEST(JoinLines, EveryLineIsFollowedByLf) {
     const std::string_view lines[] = {"x", "", std::string_view("\0y", 2)};
     EXPECT_EQ(lists::joinLines(lines), std::string("x\n\n\0y\n", 6));
     EXPECT_EQ(lists::joinLines({}), "");
+}
+
+} // namespace
+
+namespace {
+
+// The quick count against the lines the tools read, breaks of every kind
+// falling anywhere in a word.
+TEST(CountLines, CountsTheLinesTheToolsRead) {
+    std::mt19937 random(5);
+    const std::string alphabet = "ab\r\n\xC3\xA1 ";
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes(random() % 40, ' ');
+        for (char& c : bytes)
+            c = alphabet[random() % alphabet.size()];
+        const lists::ListDocument file = lists::parseListBytes(bytes, "f", platform::Encoding::Utf8);
+        ASSERT_EQ(lists::countLines(bytes), lists::splitLines(file.text).lines.size())
+            << testing::PrintToString(bytes);
+        ASSERT_EQ(lists::countLines(file.text), lists::splitLines(file.text).lines.size());
+    }
+    EXPECT_EQ(lists::countLines(""), 0u);
+    EXPECT_EQ(lists::countLines("\r\n"), 1u);
 }
 
 } // namespace
