@@ -166,12 +166,12 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             command.locale = value;
         else if (option->name == "encoding" && value != "auto" &&
                  !(command.encoding = platform::encodingFromName(value)))
-            fail("unknown encoding '" + value + "'");
+            fail("unknown encoding " + quoted(value));
         else if (option->name == "encoding" && value == "auto")
             command.encoding.reset();
         else if (option->name == "output-encoding" &&
                  !(command.outputEncoding = outputEncodingFromName(value)))
-            fail("unknown encoding '" + value + "'");
+            fail("unknown encoding " + quoted(value));
         else if (option->name == "reversed")
             command.reversed = true;
         else if (option->name == "prefix")
