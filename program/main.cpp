@@ -4,6 +4,7 @@
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "cli/Arguments.h"
 #include "cli/Run.h"
 
 #include <csignal>
@@ -15,5 +16,12 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> code = cli::run(argc, argv))
         return *code;
-    return app::runApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
+    // File names alone open the window with them in the compare page's lists.
+    const std::vector<std::string> files = cli::parseArguments(argc, argv).windowFiles;
+    return app::runApplication(argc, argv, [&files] {
+        auto window = std::make_unique<TForm1>();
+        if (!files.empty())
+            window->openLists(files);
+        return window;
+    });
 }
