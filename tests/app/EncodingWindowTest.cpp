@@ -5,6 +5,7 @@
 #include "support/AreaText.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ContextMenu.h"
 #include "support/TempDir.h"
 #include "widgets/ListArea.h"
 #include "widgets/RadioGroup.h"
@@ -44,54 +45,15 @@ class EncodingWindow : public testing::Test {
     }
 };
 
-// The entry of a submenu of the area's context menu, triggered while the
-// menu shows, as a user picks it.
-void pickFromContextMenu(widgets::ListArea* area, const QString& submenu, const QString& entry,
-                         const QString& inner = {}) {
-    bool picked = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        const auto find = [](QMenu* in, const QString& text) -> QAction* {
-            for (QAction* action : in->actions())
-                if (action->text() == text)
-                    return action;
-            return nullptr;
-        };
-        QAction* sub = find(menu, submenu);
-        ASSERT_TRUE(sub && sub->menu());
-        QMenu* entries = sub->menu();
-        if (!inner.isEmpty()) {
-            QAction* deeper = find(entries, inner);
-            ASSERT_TRUE(deeper && deeper->menu() && deeper->isEnabled());
-            entries = deeper->menu();
-        }
-        QAction* action = find(entries, entry);
-        ASSERT_TRUE(action);
-        menu->close();
-        action->trigger();
-        picked = true;
-    });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(area, &event);
-    EXPECT_TRUE(picked) << entry.toStdString();
-}
-
 // The checked entry of the area's "Codificación" menu.
 QString checkedEncoding(widgets::ListArea* area) {
     QString checked;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        for (QAction* action : menu->actions())
-            if (action->menu() && action->text() == QStringLiteral("Codificación"))
-                for (QAction* entry : action->menu()->actions())
-                    if (entry->isChecked())
-                        checked = entry->text();
-        menu->close();
+    testing_support::withContextMenu(area, [&](QMenu& menu) {
+        if (QAction* encodings = testing_support::menuEntry(menu, {QStringLiteral("Codificación")}))
+            for (QAction* entry : encodings->menu()->actions())
+                if (entry->isChecked())
+                    checked = entry->text();
     });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(area, &event);
     return checked;
 }
 
@@ -112,7 +74,7 @@ TEST_F(EncodingWindow, ListsOfEveryEncodingCompareByTheirLettersAndTheResultTake
 TEST_F(EncodingWindow, ASaveTheEncodingCannotHoldAsksForUtf8) {
     open(form.BitBtn3, "uno\r\n", "windows.txt");
     EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("UTF-8, CR LF")); // ASCII is UTF-8
-    pickFromContextMenu(form.Memo1, QStringLiteral("Codificación"), QStringLiteral("Windows-1252"));
+    ASSERT_TRUE(testing_support::pickFromContextMenu(form.Memo1, {QStringLiteral("Codificación"), QStringLiteral("Windows-1252")}));
     testing_support::setAreaText(form.Memo2, "dos \xE2\x86\x92\n");
     form.RadioGroup1->setItemIndex(3); // in only one: both lines
     form.BitBtn1->click();
@@ -137,7 +99,7 @@ TEST_F(EncodingWindow, TheContextMenuShowsTheEncodingAndChangesWhatASaveWrites) 
     form.RadioGroup1->setItemIndex(0);
     form.BitBtn1->click();
     EXPECT_EQ(checkedEncoding(form.Memo3), QStringLiteral("Windows-1252"));
-    pickFromContextMenu(form.Memo3, QStringLiteral("Codificación"), QStringLiteral("UTF-16 BE con BOM"));
+    ASSERT_TRUE(testing_support::pickFromContextMenu(form.Memo3, {QStringLiteral("Codificación"), QStringLiteral("UTF-16 BE con BOM")}));
     EXPECT_EQ(checkedEncoding(form.Memo3), QStringLiteral("UTF-16 BE con BOM"));
     EXPECT_EQ(saveResult("out.txt"), std::string("\xFE\xFF\0a\0\xF1\0o\0\n", 10));
 }
@@ -146,8 +108,13 @@ TEST_F(EncodingWindow, ReopenAsReadsTheLastFileAgainInTheChosenEncoding) {
     // Windows-1252 as the rule reads it; the user knows it is broken UTF-8.
     open(form.BitBtn3, "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n", "guess.txt");
     EXPECT_EQ(areaText(form.Memo1), "\xC3\x81rbol\n\xC3\x83\xC2\xB1\nca\xC3\xB1" "a\n");
-    pickFromContextMenu(form.Memo1, QStringLiteral("Codificación"), QStringLiteral("UTF-8"),
-                        QStringLiteral("Volver a abrir como..."));
+    EXPECT_FALSE(testing_support::pickFromContextMenu(
+        form.Memo2, {QStringLiteral("Codificación"), QStringLiteral("Volver a abrir como..."),
+                     QStringLiteral("UTF-8")}))
+        << "nothing was opened into list 2";
+    ASSERT_TRUE(testing_support::pickFromContextMenu(
+        form.Memo1, {QStringLiteral("Codificación"), QStringLiteral("Volver a abrir como..."),
+                     QStringLiteral("UTF-8")}));
     EXPECT_EQ(areaText(form.Memo1), "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n");
     EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("UTF-8, LF"));
     EXPECT_TRUE(dialogs.errors.empty());

@@ -5,6 +5,7 @@
 #include "support/AreaText.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ContextMenu.h"
 #include "support/TempDir.h"
 #include "widgets/ListArea.h"
 #include "widgets/RadioGroup.h"
@@ -40,24 +41,9 @@ class ListToolsWindow : public testing::Test {
     }
 };
 
-// Picks "Herramientas" > entry in the area's context menu, as a user does.
 void useTool(widgets::ListArea* area, const QString& entry) {
-    bool picked = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        QMenu* tools = menu->findChild<QMenu*>(QStringLiteral("toolsMenu"));
-        ASSERT_TRUE(tools);
-        menu->close();
-        for (QAction* action : tools->actions())
-            if (action->text() == entry) {
-                action->trigger();
-                picked = true;
-            }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(area, &event);
-    ASSERT_TRUE(picked) << entry.toStdString();
+    ASSERT_TRUE(testing_support::pickFromContextMenu(area, {QStringLiteral("Herramientas"), entry}))
+        << entry.toStdString();
 }
 
 TEST_F(ListToolsWindow, EachToolChangesItsAreaInPlaceAndOneUndoBringsTheListBack) {

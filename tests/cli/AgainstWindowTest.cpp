@@ -2,6 +2,7 @@
 // binary writes the bytes the window saves after the same tool.
 
 #include "app/Unit1.h"
+#include "support/ContextMenu.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -131,6 +132,45 @@ TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
         form.BitBtn9->click();
         expectSame(std::string(row.name) + ", affix", {"affix", "-p", "«", list1, "--suffix", " -"},
                    3, row.list1, save(form.BitBtn11));
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The list tools of the context menu and the union against their commands:
+// list 1 goes whole into the result (1-not-2 of an empty list 2), the tool
+// acts there, and the result is saved.
+TEST_F(AgainstWindow, TheListToolsWriteWhatTheWindowSaves) {
+    const std::string lists[] = {
+        "Casa\r\nárbol\r\n\r\ncasa\r\n  \r\nÁRBOL\r\nimg10\r\nimg2\r\nperro\r\n",
+        "\xC1RBOL\nca\xF1" "a\nCA\xD1" "A\nb\n",
+    };
+    const std::pair<const char*, std::vector<std::string>> tools[] = {
+        {"Quitar duplicados", {"dedupe", "--keep-order"}},
+        {"Mantener solo las únicas", {"dedupe", "--keep-order", "--unique"}},
+        {"Mantener solo las repetidas", {"dedupe", "--keep-order", "--repeated"}},
+        {"Ordenar de forma natural", {"sort", "--natural"}},
+        {"Ordenar de mayor a menor", {"sort", "--descending"}},
+        {"Ordenar por longitud", {"sort", "--by-length"}},
+    };
+    for (const std::string& bytes : lists) {
+        const std::string list1 = dir.file("lista.txt"), empty = dir.file("vacia.txt");
+        TempDir::write(list1, bytes);
+        TempDir::write(empty, "");
+        open(form.BitBtn3, list1);
+        open(form.BitBtn4, empty);
+        for (const auto& [tool, arguments] : tools) {
+            form.RadioGroup1->item(0)->click();
+            form.BitBtn1->click();
+            ASSERT_TRUE(testing_support::pickFromContextMenu(
+                form.Memo3, {QStringLiteral("Herramientas"), QString::fromUtf8(tool)}));
+            std::vector<std::string> command = arguments;
+            command.push_back(list1);
+            expectSame(tool, command, command.size() - 1, bytes, save(form.BitBtn5));
+        }
+        TempDir::write(empty, "casa\nnuevo\nNUEVO\n");
+        open(form.BitBtn4, empty);
+        window.findChild<QPushButton*>(QStringLiteral("uniteButton"))->click();
+        expectSame("union", {"compare", "union", list1, empty}, 2, bytes, save(form.BitBtn5));
     }
     EXPECT_TRUE(dialogs.errors.empty());
 }
