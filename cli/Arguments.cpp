@@ -212,7 +212,7 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             return result;
         }
         if (!option->apply(command, value))
-            fail("unknown encoding '" + value + "'"); // the only values an option refuses
+            fail("unknown encoding " + quoted(value)); // the only values an option refuses
     }
     if (error.empty())
         error = takeOperands(command, operands);

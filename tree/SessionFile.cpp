@@ -134,15 +134,20 @@ std::string keepSessionFileAside(const std::string& directory) {
     }
 }
 
-void writeSessionFile(const std::string& directory, const lists::LineList& lines,
-                      lists::DetectedEncoding encoding) {
+std::string sessionFileBytes(const lists::LineList& lines, lists::DetectedEncoding encoding) {
     const std::string text = lines.Text();
     std::string bytes;
     if (encoding.byteOrderMark)
         bytes.append(platform::byteOrderMark(encoding.encoding));
     if (platform::encode(encoding.encoding, text, bytes))
         bytes = text; // UTF-8 keeps every character, and the next start reads it so
-    platform::writeFileAtomically(sessionFilePath(directory), bytes, std::string(sessionFileName));
+    return bytes;
+}
+
+void writeSessionFile(const std::string& directory, const lists::LineList& lines,
+                      lists::DetectedEncoding encoding) {
+    platform::writeFileAtomically(sessionFilePath(directory), sessionFileBytes(lines, encoding),
+                                  std::string(sessionFileName));
 }
 
 } // namespace tree

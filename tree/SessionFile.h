@@ -69,6 +69,10 @@ std::optional<SessionFile> readSessionFile(const std::string& directory);
 // no file. Throws platform::Failure when no name can be given.
 std::string keepSessionFileAside(const std::string& directory);
 
+// The bytes of a session file of lines in encoding; in UTF-8 when that
+// encoding cannot hold every character.
+std::string sessionFileBytes(const lists::LineList& lines, lists::DetectedEncoding encoding);
+
 // Replaces the session file in directory atomically, in encoding; in UTF-8
 // when that encoding cannot hold every character. Throws platform::Failure
 // naming the file as "Tarnelv1.INI".

@@ -11,17 +11,24 @@
 
 namespace {
 
-std::optional<tree::TreeTemplate> read(const std::string& bytes) {
+struct Read {
+    tree::TreeTemplate t;
+    lists::DetectedEncoding encoding;
+};
+
+// A session file's bytes as the window reads them at start.
+std::optional<Read> read(const std::string& bytes) {
     lists::ListDocument file;
     try {
         file = lists::parseListBytes(bytes, std::string(tree::sessionFileName));
     } catch (const platform::Failure&) {
         return std::nullopt;
     }
-    tree::TreeTemplate t;
-    if (!tree::applySessionLines(lists::LineList::fromSplitText(lists::splitLines(file.text)), t))
+    Read r;
+    r.encoding = {file.format.encoding, file.format.byteOrderMark};
+    if (!tree::applySessionLines(lists::LineList::fromSplitText(lists::splitLines(file.text)), r.t))
         return std::nullopt;
-    return t;
+    return r;
 }
 
 bool same(const tree::TreeTemplate& a, const tree::TreeTemplate& b) {
@@ -54,12 +61,15 @@ void checkTexts(const std::string& bytes, const std::optional<tree::TreeTemplate
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::optional<tree::TreeTemplate> first = read(std::string(fuzz::bytesOf(data, size)));
-    checkTexts(std::string(fuzz::bytesOf(data, size)), first);
+    const std::string bytes(fuzz::bytesOf(data, size));
+    const std::optional<Read> first = read(bytes);
+    checkTexts(bytes, first ? std::optional<tree::TreeTemplate>(first->t) : std::nullopt);
     if (!first)
         return 0;
-    const std::optional<tree::TreeTemplate> again = read(tree::sessionLines(*first).Text());
+    // Written back as the window writes it at close, in the encoding it came in.
+    const std::optional<Read> again =
+        read(tree::sessionFileBytes(tree::sessionLines(first->t), first->encoding));
     fuzz::check(again.has_value(), "a written session is read again");
-    fuzz::check(same(*first, *again), "the template survives a write and a read");
+    fuzz::check(same(first->t, again->t), "the template survives a write and a read");
     return 0;
 }
