@@ -1,6 +1,7 @@
 #include "ComparePage.h"
 
 #include "FormBuilder.h"
+#include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
 
 #include <QPushButton>
@@ -50,16 +51,23 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
 }
 
 void ComparePage::extract() {
-    context_.runBusy([this] {
+    context_.run([this] {
         const auto action = compareActionOf(actionGroup_->ItemIndex());
         if (!action)
             return;
         const std::string_view text1 = list1_.text();
         const std::string_view text2 = list2_.text();
-        result_.show(lists::joinLines(lists::compareLists(*action, lists::splitLines(text1).lines,
-                                                          lists::splitLines(text2).lines,
-                                                          context_.collator)),
-                     list1_.lineBreak());
+        std::string result;
+        if (context_.runLong(QStringLiteral("Comparando las listas..."),
+                             [&](platform::Progress& progress) {
+                                 lists::namingMemory("compare", {text1, text2}, [&] {
+                                     result = lists::joinLines(lists::compareLists(
+                                         *action, lists::splitLines(text1).lines,
+                                         lists::splitLines(text2).lines, context_.collator,
+                                         &progress));
+                                 });
+                             }))
+            result_.show(result, list1_.lineBreak());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "FormBuilder.h"
 #include "lists/ListFile.h"
+#include "lists/MemoryFailure.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "widgets/BusyCursor.h"
@@ -35,8 +36,11 @@ std::string_view ListPane::text() const {
 }
 
 void ListPane::show(std::string_view text, lists::LineBreak lineBreak) {
-    area_->setText(text);
-    lineBreak_ = lineBreak;
+    // A large text fills in pieces, the window repainting between them.
+    lists::namingMemory("show", {text}, [&] {
+        if (area_->setTextWithProgress(text, area_->window()))
+            lineBreak_ = lineBreak;
+    });
 }
 
 void ListPane::clear() {

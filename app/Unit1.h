@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,10 @@ class TForm1 : public QWidget {
     // none is given.
     explicit TForm1(platform::Dialogs* dialogs = nullptr, std::string startDirectory = {});
     ~TForm1() override;
+
+    // Runs at every progress step of a long command, on its working thread:
+    // tests slow commands down with it to see their progress and cancel them.
+    void setCommandPace(std::function<void()> pace) { context_.pace = std::move(pace); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -33,13 +33,14 @@ bool affixOnly(Tool tool) {
     return tool == Tool::Affix;
 }
 
-constexpr std::array<Option, 6> options{{
+constexpr std::array<Option, 7> options{{
     {'o', "output", true, everyTool},
     {0, "locale", true, collating},
     {'h', "help", false, everyTool},
     {'r', "reversed", false, sortOnly},
     {'p', "prefix", true, affixOnly},
     {'s', "suffix", true, affixOnly},
+    {0, "progress", false, everyTool},
 }};
 
 Arguments usage(std::optional<Tool> tool, std::string error) {
@@ -161,6 +162,8 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             command.prefix = value;
         else if (option->name == "suffix")
             command.suffix = value;
+        else if (option->name == "progress")
+            command.progress = true;
     }
     if (error.empty())
         error = takeOperands(command, operands);

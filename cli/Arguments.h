@@ -25,6 +25,7 @@ struct Command {
     std::vector<std::string> lists;         // file names; "-" reads standard input
     std::optional<std::string> output;      // a file, instead of standard output
     std::optional<std::string> locale;      // instead of the environment's
+    bool progress = false;                  // a progress bar on a terminal's standard error
 };
 
 struct Arguments {

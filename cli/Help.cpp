@@ -15,6 +15,10 @@ constexpr const char* localeOption =
     R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
                       de, C...) instead of LC_ALL, LC_COLLATE or LANG
 )";
+constexpr const char* progressOption =
+    R"(      --progress      show a progress bar on standard error, when that is a
+                      terminal
+)";
 constexpr const char* helpOption = "  -h, --help          print this help\n";
 
 constexpr const char* listsAndExit = R"(
@@ -100,7 +104,8 @@ Options:
 )";
         break;
     }
-    return text + outputOption + (*tool == Tool::Affix ? "" : localeOption) + helpOption +
+    return text + outputOption + (*tool == Tool::Affix ? "" : localeOption) + progressOption +
+           helpOption +
            listsAndExit;
 }
 

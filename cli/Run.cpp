@@ -3,10 +3,12 @@
 #include "Arguments.h"
 #include "Help.h"
 #include "Output.h"
+#include "ProgressBar.h"
 #include "app/ErrorDisplay.h"
 #include "lists/AffixStream.h"
 #include "lists/Compare.h"
 #include "lists/ListFile.h"
+#include "lists/MemoryFailure.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "platform/Failure.h"
@@ -98,30 +100,42 @@ lists::CompareAction compareAction(Action action) {
     return lists::CompareAction::OnlyInFirst;
 }
 
-void compare(const Command& command, const platform::Collator& collator) {
+void compare(const Command& command, const platform::Collator& collator,
+             platform::Progress& progress) {
     const lists::ListFileText first = readList(command.lists[0]);
     const lists::ListFileText second = readList(command.lists[1]);
-    const std::vector<std::string_view> result =
-        lists::compareLists(compareAction(command.action), lists::splitLines(first.text).lines,
-                            lists::splitLines(second.text).lines, collator);
+    std::vector<std::string_view> result;
+    lists::namingMemory("compare", {first.text, second.text}, [&] {
+        result = lists::compareLists(compareAction(command.action),
+                                     lists::splitLines(first.text).lines,
+                                     lists::splitLines(second.text).lines, collator, &progress);
+    });
     Output output(command.output);
     writeLines(result, first.lineBreak, output);
     output.commit();
 }
 
-void sort(const Command& command, const platform::Collator& collator) {
+void sort(const Command& command, const platform::Collator& collator,
+          platform::Progress& progress) {
     const lists::ListFileText list = readList(command.lists[0]);
-    const std::vector<std::string_view> result =
-        lists::sortLines(command.reversed ? lists::SortOrder::ReversedText : lists::SortOrder::Text,
-                         lists::splitLines(list.text).lines, collator);
+    std::vector<std::string_view> result;
+    lists::namingMemory("sort", {list.text}, [&] {
+        result = lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
+                                                   : lists::SortOrder::Text,
+                                  lists::splitLines(list.text).lines, collator, &progress);
+    });
     Output output(command.output);
     writeLines(result, list.lineBreak, output);
     output.commit();
 }
 
 // The list streams through: a block read, its lines written, the next block.
-void affix(const Command& command) {
+void affix(const Command& command, platform::Progress& progress) {
     Input input(command.lists[0]);
+    // Measured in bytes, when the input tells its size.
+    struct stat st {};
+    if (::fstat(input.fd(), &st) == 0 && S_ISREG(st.st_mode))
+        progress.addTotal(static_cast<uint64_t>(st.st_size));
     // Written to standard output as it comes, a result cannot be taken back: a
     // file is first read through for a NUL, which would refuse it.
     if (!command.output && input.rereadable()) {
@@ -141,6 +155,7 @@ void affix(const Command& command) {
         stream.feed(bytes, block);
         output.write(block);
         block.clear();
+        progress.advance(bytes.size());
     });
     stream.finish(block);
     output.write(block);
@@ -171,16 +186,18 @@ std::optional<int> run(int argc, const char* const argv[]) {
     if (command.locale && !platform::Collator::knownLocale(locale))
         return usageError(command.tool, "unknown locale '" + *command.locale + "'");
 
+    platform::Progress progress;
     const std::optional<std::string> failure = app::failureOf([&] {
+        const ProgressBar bar(progress, command.progress, STDERR_FILENO);
         if (command.tool == Tool::Affix) {
-            affix(command);
+            affix(command, progress);
             return;
         }
         const platform::Collator collator(locale);
         if (command.tool == Tool::Compare)
-            compare(command, collator);
+            compare(command, collator, progress);
         else
-            sort(command, collator);
+            sort(command, collator, progress);
     });
     if (!failure)
         return 0;

@@ -1,5 +1,6 @@
 #include "ListText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lists {
@@ -10,6 +11,9 @@ std::string_view lineBreakBytes(LineBreak lineBreak) {
 
 SplitText splitLines(std::string_view text) {
     SplitText split;
+    // Counted first: a growing vector would copy its views and touch fresh
+    // pages at every step.
+    split.lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* start = begin;

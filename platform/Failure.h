@@ -33,6 +33,12 @@ class Failure : public std::runtime_error {
     static Failure notEnoughMemory(const std::string& path) {
         return Failure("Cannot open file " + path + ": not enough memory");
     }
+    // A task that ran out of memory, with the size of what it worked on:
+    // "Not enough memory to sort 10,000,000 lines (350 MB)".
+    static Failure notEnoughMemory(const std::string& task, const std::string& what,
+                                   const std::string& size) {
+        return Failure("Not enough memory to " + task + " " + what + " (" + size + ")");
+    }
     static Failure noCollator() { return Failure("No collator available"); }
 
   private:

@@ -1,4 +1,5 @@
 #include "cli/Arguments.h"
+#include "cli/ProgressBar.h"
 #include "cli/Help.h"
 #include "support/TempDir.h"
 
@@ -63,6 +64,12 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
         {"-- ends the options",
          {"sort", "--", "--reversed"},
          {Tool::Sort, {}, false, "", "", L{"--reversed"}, {}, {}}},
+        {"progress",
+         {"compare", "both", "a", "b", "--progress"},
+         {Tool::Compare, Action::Both, false, "", "", L{"a", "b"}, {}, {}, true}},
+        {"progress of affix",
+         {"affix", "--progress", "x"},
+         {Tool::Affix, {}, false, "", "", L{"x"}, {}, {}, true}},
     };
     for (const Row& row : rows) {
         std::vector<const char*> argv{"tarnel"};
@@ -81,6 +88,7 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
         EXPECT_EQ(c.lists, row.want.lists) << row.name;
         EXPECT_EQ(c.output, row.want.output) << row.name;
         EXPECT_EQ(c.locale, row.want.locale) << row.name;
+        EXPECT_EQ(c.progress, row.want.progress) << row.name;
     }
 }
 
@@ -161,9 +169,10 @@ TEST(Arguments, NoCommandOrExistingFilesOnlyOpenTheWindow) {
 TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     const std::pair<std::optional<Tool>, std::vector<std::string>> rows[] = {
         {std::nullopt, {"compare", "sort", "affix", "--version", "--help"}},
-        {Tool::Compare, {"1-not-2", "2-not-1", "both", "only-one", "--output", "--locale"}},
-        {Tool::Sort, {"--reversed", "--output", "--locale"}},
-        {Tool::Affix, {"--prefix", "--suffix", "--output"}},
+        {Tool::Compare,
+         {"1-not-2", "2-not-1", "both", "only-one", "--output", "--locale", "--progress"}},
+        {Tool::Sort, {"--reversed", "--output", "--locale", "--progress"}},
+        {Tool::Affix, {"--prefix", "--suffix", "--output", "--progress"}},
     };
     for (const auto& [tool, names] : rows) {
         const std::string usage = cli::usageText(tool);
@@ -179,6 +188,18 @@ TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     EXPECT_EQ(cli::helpText(Tool::Affix).find("--locale"), std::string::npos)
         << "affix compares nothing";
     EXPECT_EQ(cli::versionText(), "tarnel 1.3\n");
+}
+
+TEST(ProgressBar, FillsInProportionAndStaysInItsWidth) {
+    const std::pair<double, const char*> rows[] = {
+        {0, "[                                        ]   0%"},
+        {0.5, "[####################                    ]  50%"},
+        {0.999, "[####################################### ]  99%"},
+        {1, "[########################################] 100%"},
+        {1.5, "[########################################] 100%"},
+    };
+    for (const auto& [fraction, bar] : rows)
+        EXPECT_EQ(cli::ProgressBar::bar(fraction), bar) << fraction;
 }
 
 } // namespace

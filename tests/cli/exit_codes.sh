@@ -104,5 +104,11 @@ got=$(cat crlf.txt | "$TARNEL" affix --prefix '<' --suffix '>' - | cksum)
 [ "$("$TARNEL" sort crlf.txt | tr -d '\r' | sort -n | cksum)" = "$(seq 1 400000 | cksum)" ] ||
     fail "sort lost or changed lines"
 
+# --progress draws only on a terminal: redirected, standard error stays empty.
+code=0
+"$TARNEL" sort --progress crlf.txt >out 2>err || code=$?
+[ "$code" -eq 0 ] && [ ! -s err ] && [ "$(cksum <out)" = "$("$TARNEL" sort crlf.txt | cksum)" ] ||
+    fail "sort --progress into a file: exit code $code, said '$(cat err)'"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command line exit codes: ok"
