@@ -57,7 +57,7 @@ void AffixPage::process() {
             throw;
         }
         if (done)
-            result_.show(result, source_.lineBreak());
+            result_.show(result, source_.format());
     });
 }
 

@@ -67,7 +67,7 @@ void ComparePage::extract() {
                                          &progress));
                                  });
                              }))
-            result_.show(result, list1_.lineBreak());
+            result_.show(result, list1_.format());
     });
 }
 

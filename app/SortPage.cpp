@@ -56,7 +56,7 @@ void SortPage::sort() {
             throw;
         }
         if (done)
-            result_.show(sorted, source_.lineBreak());
+            result_.show(sorted, source_.format());
     });
 }
 

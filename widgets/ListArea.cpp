@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -241,6 +244,19 @@ void ListArea::changeEvent(QEvent* event) {
     QsciScintilla::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         applyFont();
+}
+
+void ListArea::addContextMenuEntries(std::function<void(QMenu&)> fill) {
+    menuEntries_.push_back(std::move(fill));
+}
+
+void ListArea::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!menu)
+        return;
+    for (const auto& fill : menuEntries_)
+        fill(*menu);
+    menu->exec(event->globalPos());
 }
 
 bool ListArea::canInsertFromMimeData(const QMimeData* source) const {

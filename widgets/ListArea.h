@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class QMenu;
 
 namespace widgets {
 
@@ -58,6 +61,10 @@ class ListArea : public QsciScintilla {
     // from which Scintilla's Qt layer builds its fonts.
     using QWidget::setFont;
 
+    // Adds entries to the area's context menu each time it opens, after the
+    // editing entries.
+    void addContextMenuEntries(std::function<void(QMenu&)> fill);
+
   signals:
     // A file was dropped on the area; the area does not change by itself.
     // Areas with no receiver take a dropped file as text. Dropped text is
@@ -70,6 +77,7 @@ class ListArea : public QsciScintilla {
     void dropEvent(QDropEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
@@ -87,6 +95,7 @@ class ListArea : public QsciScintilla {
     void notifyAccessibility(int updated);
 
     void* firstDocument_ = nullptr;
+    std::vector<std::function<void(QMenu&)>> menuEntries_;
 };
 
 } // namespace widgets
