@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     // any command has read the text.
     pressKey(area, Qt::Key_Q, QStringLiteral("q"));
     settle();
-    figures.add("first_key_ms", watch.lap().wall * 1000);
+    figures.add("first_key", watch.lap());
     area->setText(bytes);
     settle();
     watch.lap();
