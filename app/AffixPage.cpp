@@ -37,7 +37,7 @@ AffixPage::AffixPage(const PageContext& context, QWidget* parent)
 }
 
 void AffixPage::process() {
-    context_.run([this] {
+    context_.runBusy([this] {
         const std::string prefix = platform::fromQString(prefixEdit_->text());
         const std::string suffix = platform::fromQString(suffixEdit_->text());
         const std::string_view input = source_.text();

@@ -51,7 +51,7 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
 }
 
 void ComparePage::extract() {
-    context_.run([this] {
+    context_.runBusy([this] {
         const auto action = compareActionOf(actionGroup_->ItemIndex());
         if (!action)
             return;

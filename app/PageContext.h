@@ -26,7 +26,8 @@ struct PageContext {
 
     // Runs a command under the default error display; false when it failed.
     bool run(const std::function<void()>& command) const { return runHandler(dialogs, command); }
-    // The same for a command that asks nothing: the wait cursor shows while it works.
+    // The same for a command that asks nothing: the wait cursor shows while it
+    // works, from its first step to the filling of its result.
     bool runBusy(const std::function<void()>& command) const {
         return run([&] {
             const widgets::BusyCursor busy;

@@ -35,7 +35,7 @@ SortPage::SortPage(const PageContext& context, QWidget* parent)
 }
 
 void SortPage::sort() {
-    context_.run([this] {
+    context_.runBusy([this] {
         const lists::SortOrder order = sortOrderOf(orderGroup_->ItemIndex());
         const std::string_view text = source_.text();
         std::string sorted;
