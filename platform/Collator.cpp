@@ -68,15 +68,9 @@ struct Collator::OrderTable {
 
 namespace {
 
-// The code point of the character at i, moving i past it; the alphabet's limit
-// for any character at or above it (four-byte sequences included) or an
-// invalid sequence, whose bytes are characters of their own.
-char32_t nextSimpleCandidate(const unsigned char* from, size_t n, size_t& i) {
+// nextSimpleCandidate beyond ASCII.
+char32_t nextMultibyteCandidate(const unsigned char* from, size_t n, size_t& i) {
     const char32_t c = from[i];
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
     if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (from[i + 1] & 0xC0) == 0x80) {
         i += 2;
         return ((c & 0x1F) << 6) | (from[i - 1] & 0x3F);
@@ -91,6 +85,19 @@ char32_t nextSimpleCandidate(const unsigned char* from, size_t n, size_t& i) {
     }
     ++i;
     return simpleLimit;
+}
+
+// The code point of the character at i, moving i past it; the alphabet's limit
+// for any character at or above it (four-byte sequences included) or an
+// invalid sequence, whose bytes are characters of their own. ASCII, the most of
+// every line, takes the short way.
+inline char32_t nextSimpleCandidate(const unsigned char* from, size_t n, size_t& i) {
+    const char32_t c = from[i];
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    return nextMultibyteCandidate(from, n, i);
 }
 
 bool isCandidate(UChar32 c) {
@@ -399,22 +406,22 @@ void Collator::buildOrderTable() {
         return appendOrderKey(a, orderA) && appendOrderKey(b, orderB) &&
                sign(orderA.compare(orderB)) == sign(sortKey(a).compare(sortKey(b)));
     };
-    std::vector<std::string> texts, orderKeys, sortKeys;
+    // Both orders are total: when the characters in sort-key order are also in
+    // order-key order, neighbour by neighbour and ties alike, every pair agrees.
+    std::vector<std::pair<std::string, std::string>> keys; // sort key, order key
     for (char32_t c : members) {
         std::string text;
         appendCodePoint(c, text);
-        texts.push_back(text);
-        sortKeys.push_back(sortKey(text));
-        orderKeys.emplace_back();
-        appendOrderKey(text, orderKeys.back());
+        keys.emplace_back(sortKey(text), std::string());
+        appendOrderKey(text, keys.back().second);
     }
-    for (size_t i = 0; i < members.size(); ++i)
-        for (size_t j = 0; j < members.size(); ++j)
-            if (sign(orderKeys[i].compare(orderKeys[j])) !=
-                sign(sortKeys[i].compare(sortKeys[j]))) {
-                order_.reset();
-                return;
-            }
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        if (sign(keys[i].second.compare(keys[i + 1].second)) !=
+            sign(keys[i].first.compare(keys[i + 1].first))) {
+            order_.reset();
+            return;
+        }
     uint32_t seed = 54321;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
     for (int round = 0; round < 600; ++round) {
