@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QScrollArea;
 class QTabWidget;
@@ -41,6 +42,10 @@ class TForm1 : public QWidget {
     // none is given.
     explicit TForm1(platform::Dialogs* dialogs = nullptr, std::string startDirectory = {});
     ~TForm1() override;
+
+    // Opens files into the compare page's lists, the first into "Lista 1"
+    // and a second into "Lista 2", and shows that page.
+    void openLists(const std::vector<std::string>& paths);
 
     // Runs at every progress step of a long command, on its working thread:
     // tests slow commands down with it to see their progress and cancel them.

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fstream>
+#include <iterator>
+
 #include <initializer_list>
 
 namespace {
@@ -71,12 +76,6 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
         {"auto finds each list's encoding",
          {"sort", "--encoding", "utf-8", "--encoding", "auto", "x"},
          {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
-        {"progress",
-         {"compare", "both", "a", "b", "--progress"},
-         {Tool::Compare, Action::Both, false, "", "", L{"a", "b"}, {}, {}, {}, {}, true}},
-        {"progress of affix",
-         {"affix", "--progress", "x"},
-         {Tool::Affix, {}, false, "", "", L{"x"}, {}, {}, {}, {}, true}},
     };
     for (const Row& row : rows) {
         std::vector<const char*> argv{"tarnel"};
@@ -102,7 +101,6 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
             EXPECT_EQ(c.outputEncoding->byteOrderMark, row.want.outputEncoding->byteOrderMark)
                 << row.name;
         }
-        EXPECT_EQ(c.progress, row.want.progress) << row.name;
     }
 }
 
@@ -119,7 +117,7 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"compare", "both", "a", "b", "c"}, Tool::Compare, "unexpected argument 'c'"},
         {{"compare", "1-not-3", "a", "b"},
          Tool::Compare,
-         "unknown action '1-not-3' (one of 1-not-2, 2-not-1, both, only-one)"},
+         "unknown action '1-not-3' (one of 1-not-2, 2-not-1, both, only-one, union)"},
         {{"compare", "both", "-", "-"},
          Tool::Compare,
          "standard input can be only one of the lists"},
@@ -180,11 +178,43 @@ TEST(Arguments, NoCommandOrExistingFilesOnlyOpenTheWindow) {
     EXPECT_EQ(got.error, "'" + missing + "' is not a file to open in the window");
 }
 
+TEST(Arguments, ProgressIsAskedForByEveryCommand) {
+    const std::vector<std::vector<const char*>> rows = {
+        {"compare", "both", "a", "b", "--progress"},
+        {"sort", "--progress", "x"},
+        {"affix", "x", "--progress"},
+    };
+    for (const auto& argv : rows) {
+        std::vector<const char*> all{"tarnel"};
+        all.insert(all.end(), argv.begin(), argv.end());
+        const Arguments with = cli::parseArguments(static_cast<int>(all.size()), all.data());
+        ASSERT_EQ(with.kind, Kind::Run) << argv[0] << ": " << with.error;
+        EXPECT_TRUE(with.command.progress) << argv[0];
+        all.erase(std::remove_if(all.begin(), all.end(),
+                                 [](const char* a) { return std::string_view(a) == "--progress"; }),
+                  all.end());
+        const Arguments without = cli::parseArguments(static_cast<int>(all.size()), all.data());
+        EXPECT_FALSE(without.command.progress) << argv[0];
+    }
+}
+
+TEST(ProgressBar, FillsInProportionAndStaysInItsWidth) {
+    const std::pair<double, const char*> rows[] = {
+        {0, "[                                        ]   0%"},
+        {0.5, "[####################                    ]  50%"},
+        {0.999, "[####################################### ]  99%"},
+        {1, "[########################################] 100%"},
+        {1.5, "[########################################] 100%"},
+    };
+    for (const auto& [fraction, bar] : rows)
+        EXPECT_EQ(cli::ProgressBar::bar(fraction), bar) << fraction;
+}
+
 TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     const std::pair<std::optional<Tool>, std::vector<std::string>> rows[] = {
-        {std::nullopt, {"compare", "sort", "affix", "--version", "--help"}},
+        {std::nullopt, {"compare", "sort", "affix", "dedupe", "count", "--version", "--help"}},
         {Tool::Compare,
-         {"1-not-2", "2-not-1", "both", "only-one", "--output", "--locale", "--progress"}},
+         {"1-not-2", "2-not-1", "both", "only-one", "union", "--output", "--locale", "--progress"}},
         {Tool::Sort, {"--reversed", "--output", "--locale", "--progress"}},
         {Tool::Affix, {"--prefix", "--suffix", "--output", "--progress"}},
     };
@@ -204,16 +234,28 @@ TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     EXPECT_EQ(cli::versionText(), "tarnel 1.3\n");
 }
 
-TEST(ProgressBar, FillsInProportionAndStaysInItsWidth) {
-    const std::pair<double, const char*> rows[] = {
-        {0, "[                                        ]   0%"},
-        {0.5, "[####################                    ]  50%"},
-        {0.999, "[####################################### ]  99%"},
-        {1, "[########################################] 100%"},
-        {1.5, "[########################################] 100%"},
+// The parser's table of options is the one list: every option it gives a
+// command is in that command's help and in the man page, by name.
+TEST(Help, TheHelpsAndTheManPageNameEveryOptionOfTheParsersTable) {
+    std::ifstream page(TARNEL_MAN_PAGE);
+    const std::string manPage(std::istreambuf_iterator<char>(page), {});
+    ASSERT_FALSE(manPage.empty());
+    const auto manSpelling = [](std::string name) {
+        std::string out;
+        for (const char c : name)
+            out += c == '-' ? std::string("\\-") : std::string(1, c);
+        return out;
     };
-    for (const auto& [fraction, bar] : rows)
-        EXPECT_EQ(cli::ProgressBar::bar(fraction), bar) << fraction;
+    for (const Tool tool : {Tool::Compare, Tool::Sort, Tool::Affix, Tool::Dedupe, Tool::Count}) {
+        const std::string help = cli::helpText(tool);
+        EXPECT_NE(manPage.find(std::string(".B tarnel ") + cli::toolName(tool)), std::string::npos)
+            << cli::toolName(tool);
+        for (const std::string& name : cli::optionNames(tool)) {
+            EXPECT_NE(help.find(name), std::string::npos) << name << " in the help of "
+                                                          << cli::toolName(tool);
+            EXPECT_NE(manPage.find(manSpelling(name)), std::string::npos) << name;
+        }
+    }
 }
 
 } // namespace
