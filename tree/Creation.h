@@ -15,6 +15,8 @@ namespace tree {
 // is refused or cannot be created stops the walk by its level's rule: level 1
 // shows "No se pudo crear el directorio <path>" and ends; level 2 ends silently;
 // level 3 silently goes on with the next level-2 name. Nothing is ever removed.
+// A name whose path holds a ".." part would leave root: it is named in a message
+// and nothing is created.
 void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
                 platform::Dialogs& dialogs);
 
