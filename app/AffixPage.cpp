@@ -2,6 +2,7 @@
 
 #include "FormBuilder.h"
 #include "lists/Affix.h"
+#include "lists/MemoryFailure.h"
 #include "platform/TextCodec.h"
 
 #include <limits>
@@ -40,9 +41,23 @@ void AffixPage::process() {
         const std::string prefix = platform::fromQString(prefixEdit_->text());
         const std::string suffix = platform::fromQString(suffixEdit_->text());
         const std::string_view input = source_.text();
-        result_.clear(); // a run that fails from here on leaves no stale result
-        result_.show(lists::addAffixes(prefix, suffix, lists::splitLines(input).lines),
-                     source_.format());
+        std::string result;
+        bool done = false;
+        try {
+            done = context_.runLong(QStringLiteral("Agregando el texto..."),
+                                    [&](platform::Progress& progress) {
+                                        lists::namingMemory("add the texts to", {input}, [&] {
+                                            result = lists::addAffixes(
+                                                prefix, suffix, lists::splitLines(input).lines,
+                                                &progress);
+                                        });
+                                    });
+        } catch (...) {
+            result_.clear(); // a failed run leaves no stale result; a cancelled one changes nothing
+            throw;
+        }
+        if (done)
+            result_.show(result, source_.format());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ComparePage.h"
 
 #include "FormBuilder.h"
+#include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
@@ -79,23 +80,31 @@ lists::CompareOptions ComparePage::options() const {
 }
 
 void ComparePage::showCompared(
-    const std::function<std::vector<std::string_view>(lists::Lines, lists::Lines,
-                                                      const platform::Collator&)>& compare) {
+    const std::function<std::vector<std::string_view>(
+        lists::Lines, lists::Lines, const platform::Collator&, platform::Progress*)>& compare) {
     std::optional<platform::Collator> caseSensitive;
     if (caseSensitive_->isChecked())
         caseSensitive.emplace(platform::Collator::localeFromEnvironment(),
                               platform::CollatorOptions{true, false});
+    const platform::Collator& collator = caseSensitive ? *caseSensitive : context_.collator;
     const std::string_view text1 = list1_.text();
     const std::string_view text2 = list2_.text();
-    result_.show(lists::joinLines(compare(lists::splitLines(text1).lines,
-                                          lists::splitLines(text2).lines,
-                                          caseSensitive ? *caseSensitive : context_.collator)),
-                 list1_.format());
+    std::string result;
+    if (context_.runLong(QStringLiteral("Comparando las listas..."),
+                         [&](platform::Progress& progress) {
+                             lists::namingMemory("compare", {text1, text2}, [&] {
+                                 result = lists::joinLines(compare(lists::splitLines(text1).lines,
+                                                                   lists::splitLines(text2).lines,
+                                                                   collator, &progress));
+                             });
+                         }))
+        result_.show(result, list1_.format());
 }
 
 void ComparePage::unite() {
     context_.runBusy([this] {
-        showCompared([this](lists::Lines list1, lists::Lines list2, const platform::Collator& c) {
+        showCompared([this](lists::Lines list1, lists::Lines list2, const platform::Collator& c,
+                            platform::Progress*) {
             return lists::unionOfLists(list1, list2, c, options());
         });
     });
@@ -106,8 +115,9 @@ void ComparePage::extract() {
         const auto action = compareActionOf(actionGroup_->ItemIndex());
         if (!action)
             return;
-        showCompared([&](lists::Lines list1, lists::Lines list2, const platform::Collator& c) {
-            return lists::compareLists(*action, list1, list2, c, options());
+        showCompared([&](lists::Lines list1, lists::Lines list2, const platform::Collator& c,
+                         platform::Progress* progress) {
+            return lists::compareLists(*action, list1, list2, c, options(), progress);
         });
     });
 }

@@ -4,6 +4,7 @@
 #include "ListToolsMenu.h"
 #include "FormBuilder.h"
 #include "lists/ListFile.h"
+#include "lists/MemoryFailure.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
@@ -83,8 +84,11 @@ std::string_view ListPane::text() const {
 }
 
 void ListPane::show(std::string_view text, const lists::ListFormat& format) {
-    area_->setText(text);
-    setFormat(format);
+    // A large text fills in pieces, the window repainting between them.
+    lists::namingMemory("show", {text}, [&] {
+        if (area_->setTextWithProgress(text, area_->window()))
+            setFormat(format);
+    });
     showLineCount();
 }
 

@@ -8,7 +8,9 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/LongCommand.h"
 
+#include <QString>
 #include <functional>
 
 namespace app {
@@ -18,15 +20,27 @@ struct PageContext {
     platform::FileDialog& openDialog; // the form's OpenDialog1
     platform::FileDialog& saveDialog; // the form's SaveDialog1
     const platform::Collator& collator;
+    QWidget* window = nullptr; // where long commands show their progress
+    // Runs at every progress step of a long command: tests slow commands with it.
+    std::function<void()> pace;
 
     // Runs a command under the default error display; false when it failed.
     bool run(const std::function<void()>& command) const { return runHandler(dialogs, command); }
-    // The same for a command that asks nothing: the wait cursor shows while it works.
+    // The same for a command that asks nothing: the wait cursor shows while it
+    // works, from its first step to the filling of its result.
     bool runBusy(const std::function<void()>& command) const {
         return run([&] {
             const widgets::BusyCursor busy;
             command();
         });
+    }
+    // Runs a command's work off the event loop with its progress (see
+    // widgets::LongCommand), inside a command; false when the user cancelled.
+    bool runLong(const QString& label,
+                 const std::function<void(platform::Progress&)>& work) const {
+        widgets::LongCommand command(window, label);
+        command.setPace(pace);
+        return command.run(work);
     }
 };
 

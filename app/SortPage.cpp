@@ -1,6 +1,7 @@
 #include "SortPage.h"
 
 #include "FormBuilder.h"
+#include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
 
 #include <QPushButton>
@@ -35,13 +36,27 @@ SortPage::SortPage(const PageContext& context, QWidget* parent)
 
 void SortPage::sort() {
     context_.runBusy([this] {
-        // Emptied before anything else, so that a failed sort leaves no stale result.
-        result_.clear();
         const lists::SortOrder order = sortOrderOf(orderGroup_->ItemIndex());
         const std::string_view text = source_.text();
-        result_.show(lists::joinLines(
-                         lists::sortLines(order, lists::splitLines(text).lines, context_.collator)),
-                     source_.format());
+        std::string sorted;
+        bool done = false;
+        try {
+            done = context_.runLong(QStringLiteral("Ordenando la lista..."),
+                                    [&](platform::Progress& progress) {
+                                        lists::namingMemory("sort", {text}, [&] {
+                                            sorted = lists::joinLines(lists::sortLines(
+                                                order, lists::splitLines(text).lines,
+                                                context_.collator, &progress));
+                                        });
+                                    });
+        } catch (...) {
+            // A failed sort leaves no stale result; a cancelled one leaves the
+            // result as it was.
+            result_.clear();
+            throw;
+        }
+        if (done)
+            result_.show(sorted, source_.format());
     });
 }
 

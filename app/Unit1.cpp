@@ -44,8 +44,9 @@ TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       openDialog_(dialogs_, platform::FileDialogKind::Open),
       saveDialog_(dialogs_, platform::FileDialogKind::Save),
-      collator_(platform::Collator::localeFromEnvironment()), context_{dialogs_, openDialog_,
-                                                                       saveDialog_, collator_} {
+      collator_(platform::Collator::localeFromEnvironment()), context_{dialogs_,     openDialog_,
+                                                                       saveDialog_, collator_,
+                                                                       this,        {}} {
     buildWindow(startDirectory.empty() ? platform::currentDirectory() : std::move(startDirectory));
     context_.run([this] { FormCreate(); });
 }

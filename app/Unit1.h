@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ class TForm1 : public QWidget {
     // Opens files into the compare page's lists, the first into "Lista 1"
     // and a second into "Lista 2", and shows that page.
     void openLists(const std::vector<std::string>& paths);
+
+    // Runs at every progress step of a long command, on its working thread:
+    // tests slow commands down with it to see their progress and cancel them.
+    void setCommandPace(std::function<void()> pace) { context_.pace = std::move(pace); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,7 +4,8 @@
 //
 //   listarea_bench <list file> [large_mb]
 //
-// Steps: fill, read back (the byte view split into line views), select all and
+// Steps: fill, the first key after it, read back after a fill (the byte view
+// split into line views), select all and
 // copy, paste into an empty area, key presses all over the text (a letter and
 // Enter at nine places: the medians and the slowest), the accessible's caret
 // offset after a key, the area's memory (resident size before and after the
@@ -140,6 +141,15 @@ int main(int argc, char** argv) {
     settle();
     figures.add("fill", watch.lap());
     figures.add("area_mb", static_cast<double>(residentBytes() - before) / (1 << 20));
+
+    // What a user does first after an open: a key where the caret is, before
+    // any command has read the text.
+    pressKey(area, Qt::Key_Q, QStringLiteral("q"));
+    settle();
+    figures.add("first_key", watch.lap());
+    area->setText(bytes);
+    settle();
+    watch.lap();
 
     const std::string_view text = area->text();
     const lists::SplitText lines = lists::splitLines(text);

@@ -197,6 +197,12 @@ int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures f
     const std::string shown(result.text());
     writeResult(out, shown);
 
+    // The same click again: the first after an open must cost no more.
+    watch.lap();
+    control<QPushButton>(form, command.button).click();
+    settle();
+    const Lap again = watch.lap();
+
     // The same again, part by part, into an emptied result area.
     result.clearText();
     settle();
@@ -246,6 +252,7 @@ int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures f
         .add("click_events", clickEvents)
         .add("command", Lap{click.wall + clickEvents.wall, click.cpu + clickEvents.cpu})
         .add("command_paints", paints.paintsIn(QString::fromLatin1(command.result)))
+        .add("command_again", again)
         .add("bytes_open", bytesOpen)
         .add("command_peak_kb", commandPeakKb)
         .add("memory_ratio", static_cast<double>(commandPeakKb) * 1024 /

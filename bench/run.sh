@@ -6,12 +6,14 @@
 # a user runs it; "engine" is the tool alone (tarnel_bench), whose figures show
 # where the time goes inside.
 #
-#   bench/run.sh [compare] [sort] [affix] [window] [listarea] [large] [encodings] [tools]
+#   bench/run.sh [compare] [mixed] [sort] [affix] [window] [listarea] [large] [encodings] [tools]
 #                                                            (all when none is given)
 #
 # window: the same commands through the real window (lists opened through the
 # "Abrir" buttons), each run beside the peers of its tool when that tool's
 # section runs too; large: a file of LARGE_MB megabytes opened into the window;
+# mixed: the comparison of the same lists with 0.1 % of their lines holding a
+# euro sign, a dash or typographic quotes, beside the lists without them.
 # encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
 # sorted beside iconv | sort | iconv; tools: dedupe, natural sort and count
 # beside mawk, sort -u, sort -V and wc -l.
@@ -38,7 +40,7 @@ PREFIX='<li>'
 SUFFIX='</li>'
 
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea large encodings tools)
+[ ${#sections[@]} -gt 0 ] || sections=(compare mixed sort affix window listarea large encodings tools)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
@@ -79,6 +81,15 @@ if [ ! -f "$DATA/list2.txt" ] || [ "$(cat "$DATA/stamp" 2>/dev/null)" != "$stamp
 fi
 L1=$DATA/list1.txt
 L2=$DATA/list2.txt
+# The same lists with one line in a thousand holding €, — or “ ”.
+M1=$DATA/mixed1.txt
+M2=$DATA/mixed2.txt
+if wants mixed && { [ ! -f "$M2" ] || [ "$M2" -ot "$L2" ]; }; then
+    mix='NR % 1000 == at { k = int(NR / 1000) % 3
+        $0 = k == 0 ? "\xe2\x80\x9c" $0 "\xe2\x80\x9d" : k == 1 ? $0 " \xe2\x80\x94 nota" : $0 " 5 \xe2\x82\xac" } { print }'
+    LC_ALL=C awk -v at=7 "$mix" "$L1" >"$M1"
+    LC_ALL=C awk -v at=3 "$mix" "$L2" >"$M2"
+fi
 
 export LC_ALL=es_ES.UTF-8
 mkdir -p "$OUT"
@@ -236,6 +247,15 @@ for round in $(seq 1 "$ROUNDS"); do
                 same "window affix (against the tool alone)" "$o-window.txt" "$o-ours.txt"
             fi
         fi
+    fi
+    if wants mixed; then
+        measure compare-mixed plain ours "$round" sh -c '"$1" compare only-one "$2" "$3" >"$4"' _ \
+            "$TARNEL" "$L1" "$L2" "$OUT/mixed-plain-ours.txt"
+        measure compare-mixed mixed ours "$round" sh -c '"$1" compare only-one "$2" "$3" >"$4"' _ \
+            "$TARNEL" "$M1" "$M2" "$OUT/mixed-ours.txt"
+        measure compare-mixed mixed python-casefold "$round" \
+            "$PYTHON" bench/peers/compare.py 3 "$M1" "$M2" "$OUT/mixed-python.txt"
+        same "compare-mixed python" "$OUT/mixed-ours.txt" "$OUT/mixed-python.txt"
     fi
     if wants listarea; then
         large=()

@@ -55,7 +55,7 @@ bool writing(Tool tool) {
 // What an option sets in the command; false when its value is not one it takes.
 using Apply = bool (*)(Command&, const std::string& value);
 
-constexpr std::array<Option, 18> options{{
+constexpr std::array<Option, 19> options{{
     {'o', "output", true, writing, [](Command& c, const std::string& v) { return c.output = v, true; }},
     {0, "encoding", true, everyTool,
      [](Command& c, const std::string& v) {
@@ -86,6 +86,7 @@ constexpr std::array<Option, 18> options{{
     {0, "count", false, compareOnly, [](Command& c, const std::string&) { return c.countOnly = true; }},
     {'p', "prefix", true, affixOnly, [](Command& c, const std::string& v) { return c.prefix = v, true; }},
     {'s', "suffix", true, affixOnly, [](Command& c, const std::string& v) { return c.suffix = v, true; }},
+    {0, "progress", false, everyTool, [](Command& c, const std::string&) { return c.progress = true; }},
 }};
 
 Arguments usage(std::optional<Tool> tool, std::string error) {

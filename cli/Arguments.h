@@ -48,6 +48,7 @@ struct Command {
     Keep keep = Keep::All;
     bool keepOrder = false; // dedupe: the list's order, not sorted
     bool countOnly = false; // compare: how many lines each action gives
+    bool progress = false;  // a progress bar on a terminal's standard error
 };
 
 struct Arguments {

@@ -63,6 +63,9 @@ constexpr OptionHelp optionHelps[] = {
 )"},
     {"--prefix", "  -p, --prefix TEXT   the text before every line (none by default)\n"},
     {"--suffix", "  -s, --suffix TEXT   the text after every line (none by default)\n"},
+    {"--progress", R"(      --progress      show a progress bar on standard error, when that is a
+                      terminal
+)"},
 };
 
 std::string optionsOf(Tool tool) {

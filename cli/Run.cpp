@@ -3,11 +3,13 @@
 #include "Arguments.h"
 #include "Help.h"
 #include "Output.h"
+#include "ProgressBar.h"
 #include "lists/AffixStream.h"
 #include "lists/EncodingDetection.h"
 #include "lists/CompareOptions.h"
 #include "lists/ListTools.h"
 #include "lists/ListFile.h"
+#include "lists/MemoryFailure.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "platform/Failure.h"
@@ -161,10 +163,11 @@ lists::CompareOptions compareOptions(const Command& command) {
 
 std::vector<std::string_view> compared(Action action, lists::Lines list1, lists::Lines list2,
                                        const platform::Collator& collator,
-                                       const lists::CompareOptions& options) {
+                                       const lists::CompareOptions& options,
+                                       platform::Progress* progress = nullptr) {
     if (action == Action::Union)
         return lists::unionOfLists(list1, list2, collator, options);
-    return lists::compareLists(compareAction(action), list1, list2, collator, options);
+    return lists::compareLists(compareAction(action), list1, list2, collator, options, progress);
 }
 
 // Only the lines of each set of equal lines that the command keeps.
@@ -177,7 +180,8 @@ std::vector<std::string_view> kept(Keep keep, std::vector<std::string_view> line
                                 lines, collator);
 }
 
-void compare(const Command& command, const platform::Collator& collator) {
+void compare(const Command& command, const platform::Collator& collator,
+             platform::Progress& progress) {
     const lists::ListDocument first = readList(command.lists[0], command);
     const lists::ListDocument second = readList(command.lists[1], command);
     const auto lines1 = lists::splitLines(first.text).lines;
@@ -195,13 +199,17 @@ void compare(const Command& command, const platform::Collator& collator) {
         output.commit();
         return;
     }
-    const std::vector<std::string_view> result =
-        compared(command.action, lines1, lines2, collator, compareOptions(command));
+    std::vector<std::string_view> result;
+    lists::namingMemory("compare", {first.text, second.text}, [&] {
+        result = compared(command.action, lines1, lines2, collator, compareOptions(command),
+                          &progress);
+    });
     writeLines(result, outputFormat(first.format, command), output);
     output.commit();
 }
 
-void sort(const Command& command, const platform::Collator& collator) {
+void sort(const Command& command, const platform::Collator& collator,
+          platform::Progress& progress) {
     const lists::ListDocument list = readList(command.lists[0], command);
     const auto lines = lists::splitLines(list.text).lines;
     std::vector<std::string_view> sorted;
@@ -210,9 +218,11 @@ void sort(const Command& command, const platform::Collator& collator) {
     else if (command.sortBy == SortBy::Length)
         sorted = lists::applyListTool(lists::ListTool::ByLength, lines, collator);
     else
-        sorted = lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
-                                                   : lists::SortOrder::Text,
-                                  lines, collator);
+        lists::namingMemory("sort", {list.text}, [&] {
+            sorted = lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
+                                                       : lists::SortOrder::Text,
+                                      lines, collator, &progress);
+        });
     const std::vector<std::string_view> result = kept(command.keep, std::move(sorted), collator);
     Output output(command.output);
     writeLines(result, outputFormat(list.format, command), output);
@@ -274,8 +284,12 @@ void count(const Command& command) {
 }
 
 // The list streams through: a block read, its lines written, the next block.
-void affix(const Command& command) {
+void affix(const Command& command, platform::Progress& progress) {
     Input input(command.lists[0]);
+    // Measured in bytes, when the input tells its size.
+    struct stat st {};
+    if (::fstat(input.fd(), &st) == 0 && S_ISREG(st.st_mode))
+        progress.addTotal(static_cast<uint64_t>(st.st_size));
     // A file is read through first for its encoding (and a NUL, which would
     // refuse it before anything is written); other input is held whole.
     std::optional<std::string> held;
@@ -330,6 +344,7 @@ void affix(const Command& command) {
     const auto feed = [&](std::string_view piece) {
         stream.feed(piece, block);
         put();
+        progress.advance(piece.size());
     };
     if (held)
         feed(*held);
@@ -380,9 +395,11 @@ std::optional<int> run(int argc, const char* const argv[]) {
     if (command.locale && !platform::Collator::knownLocale(locale))
         return usageError(command.tool, "unknown locale " + platform::quotedPath(*command.locale));
 
+    platform::Progress progress;
     const std::optional<std::string> failure = failureOf([&] {
+        const ProgressBar bar(progress, command.progress, STDERR_FILENO);
         if (command.tool == Tool::Affix) {
-            affix(command);
+            affix(command, progress);
             return;
         }
         if (command.tool == Tool::Count) {
@@ -391,11 +408,11 @@ std::optional<int> run(int argc, const char* const argv[]) {
         }
         const platform::Collator collator = collatorFor(command, locale);
         if (command.tool == Tool::Compare)
-            compare(command, collator);
+            compare(command, collator, progress);
         else if (command.tool == Tool::Dedupe)
             dedupe(command, collator);
         else
-            sort(command, collator);
+            sort(command, collator, progress);
     });
     if (!failure)
         return 0;

@@ -42,12 +42,13 @@ void untrim(std::vector<std::string_view>& found, Lines list1, Lines list2) {
 
 std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Lines list2,
                                            const platform::Collator& collator,
-                                           const CompareOptions& options) {
+                                           const CompareOptions& options,
+                                           platform::Progress* progress) {
     if (!options.trimSpaces && !options.ignoreBlankLines)
-        return compareLists(action, list1, list2, collator);
+        return compareLists(action, list1, list2, collator, progress);
     const std::vector<std::string_view> first = prepared(list1, options);
     const std::vector<std::string_view> second = prepared(list2, options);
-    std::vector<std::string_view> found = compareLists(action, first, second, collator);
+    std::vector<std::string_view> found = compareLists(action, first, second, collator, progress);
     if (options.trimSpaces) {
         // Lines of list 2 only: walk from there.
         if (action == CompareAction::OnlyInSecond)

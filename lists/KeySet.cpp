@@ -1,8 +1,10 @@
 #include "KeySet.h"
 
+#include "platform/Progress.h"
+
 namespace lists {
 
-KeySet::KeySet(const SortKeys& keys) : keys_(keys) {
+KeySet::KeySet(const SortKeys& keys, platform::Progress* progress) : keys_(keys) {
     size_t capacity = 16;
     while (capacity < keys.size() * 2)
         capacity *= 2;
@@ -19,6 +21,8 @@ KeySet::KeySet(const SortKeys& keys) : keys_(keys) {
         }
         if (!duplicate)
             slots_[slot] = Slot{static_cast<uint32_t>(i + 1), tag};
+        if (i % 16384 == 16383)
+            platform::advance(progress, 16384);
     }
 }
 

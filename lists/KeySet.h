@@ -12,7 +12,8 @@ namespace lists {
 class KeySet {
   public:
     // Holds views into keys, which must outlive the set.
-    explicit KeySet(const SortKeys& keys);
+    // Advances progress by a unit a key.
+    explicit KeySet(const SortKeys& keys, platform::Progress* progress = nullptr);
     // Whether key, whose hash is hash, is one of the set's keys.
     bool contains(std::string_view key, uint64_t hash) const;
 

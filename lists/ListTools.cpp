@@ -17,12 +17,9 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Keys that tell lines equal: the cheap forms where every line has one.
+// Keys that tell lines equal: the cheap forms for most lines.
 SortKeys equalityKeys(Lines lines, const platform::Collator& collator) {
-    SortKeys forms(lines, collator, SortKeys::Kind::Equality);
-    if (forms.complete())
-        return forms;
-    return SortKeys(lines, collator, SortKeys::Kind::SortKey);
+    return SortKeys(lines, collator, SortKeys::Kind::Lookup);
 }
 
 std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep) {

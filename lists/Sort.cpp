@@ -1,6 +1,7 @@
 #include "Sort.h"
 
 #include "SortKeys.h"
+#include "platform/Progress.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ bool operator<(const Entry& a, const Entry& b) {
 
 // For every input line, its place in ascending key order; equal keys keep their
 // input order.
-std::vector<uint32_t> sortedPlaces(const SortKeys& keys) {
+std::vector<uint32_t> sortedPlaces(const SortKeys& keys, platform::Progress* progress) {
     const size_t n = keys.size();
     std::vector<Entry> order(n);
     for (size_t i = 0; i < n; ++i) {
@@ -52,7 +53,14 @@ std::vector<uint32_t> sortedPlaces(const SortKeys& keys) {
         order[i] = {keyWord(key, 0), keyWord(key, 8), key.data(), static_cast<uint32_t>(key.size()),
                     static_cast<uint32_t>(i)};
     }
-    std::sort(order.begin(), order.end());
+    // The sort looks at the progress now and then, so that a cancel ends it soon.
+    size_t comparisons = 0;
+    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+        if (++comparisons % 65536 == 0)
+            platform::advance(progress);
+        return a < b;
+    });
+    platform::advance(progress, n);
     std::vector<uint32_t> places(n);
     for (size_t place = 0; place < n; ++place)
         places[order[place].index] = static_cast<uint32_t>(place);
@@ -74,11 +82,15 @@ std::string reverseCharacters(std::string_view line) {
 }
 
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
-                                        const platform::Collator& collator) {
+                                        const platform::Collator& collator,
+                                        platform::Progress* progress) {
+    if (progress)
+        progress->addTotal(input.size() * 2);
     const SortKeys keys(input, collator,
                         order == SortOrder::Text ? SortKeys::Kind::Order
-                                                 : SortKeys::Kind::ReversedOrder);
-    const std::vector<uint32_t> places = sortedPlaces(keys);
+                                                 : SortKeys::Kind::ReversedOrder,
+                        progress);
+    const std::vector<uint32_t> places = sortedPlaces(keys, progress);
     std::vector<std::string_view> sorted(input.size());
     for (size_t i = 0; i < input.size(); ++i)
         sorted[places[i]] = input[i];

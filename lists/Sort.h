@@ -11,6 +11,7 @@
 
 namespace platform {
 class Collator;
+class Progress;
 }
 
 namespace lists {
@@ -25,7 +26,10 @@ enum class SortOrder {
 std::string reverseCharacters(std::string_view line);
 
 // The input's lines, as views into it, in the order given.
+// Progress, when given, counts the keys and the sort; a cancel throws
+// platform::Cancelled.
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
-                                        const platform::Collator& collator);
+                                        const platform::Collator& collator,
+                                        platform::Progress* progress = nullptr);
 
 } // namespace lists

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -25,55 +25,95 @@
 namespace platform {
 
 namespace {
-constexpr char32_t simpleLimit = 0x250; // Basic Latin to Latin Extended-B
+// Latin, Greek and Cyrillic with their extensions, general punctuation,
+// currency signs and letter-like symbols: what lists in these scripts hold.
+constexpr char32_t simpleLimit = 0x2150;
+
+bool inSimpleBlocks(char32_t c) {
+    return c < 0x530 || (c >= 0x1D00 && c < simpleLimit);
 }
+} // namespace
 
 // For every code point below limit: the first code point that compares equal
-// to it, or 0 when it is not in the simple alphabet.
+// to it, or 0 when it is not in the simple alphabet. Every such code point is
+// below limit, so it fits in 16 bits.
 struct Collator::SimpleAlphabet {
     static constexpr char32_t limit = simpleLimit;
-    std::array<char32_t, limit> representative{};
+    std::array<char16_t, limit> representative{};
+    // The weights of every member (primary, big-endian, then its secondaries)
+    // and its representative: what a line outside the alphabet is read back
+    // with, when it equals a line inside.
+    std::unordered_map<std::string, char16_t> byWeights;
 };
 
 // For every code point below the simple alphabet's limit: the weights its order
-// key is made of, or a primary of 0 when it has none.
+// key is made of, or no primary bytes when it has none.
 struct Collator::OrderTable {
     static constexpr size_t maxSecondaries = 4;
     struct Weights {
-        uint16_t primary = 0; // the rank of the primary weight, big-endian in the key
+        std::array<uint8_t, 2> primary{}; // the code of the primary weight
+        uint8_t primaryLength = 0;        // 1 or 2 bytes; 0 for no weights
         uint8_t secondaryCount = 0;
         std::array<uint8_t, maxSecondaries> secondaries{};
     };
-    // Primaries take one byte when the alphabet has few enough of them; every
-    // primary byte is above the separator, so a line that is the beginning of
-    // another orders first.
+    // Primaries are coded so that keys compare as the weights do: the common
+    // ones (those of Latin-1) in one byte, the others in two bytes whose first
+    // byte lies between the one-byte codes around them. No code is the start of
+    // another, and every first byte is above the separator, so a line that is
+    // the beginning of another orders first.
     static constexpr char separator = 1;
-    int primaryWidth = 1;
     size_t maxSecondaryCount = 0;
     std::array<Weights, SimpleAlphabet::limit> weights{};
 };
 
 namespace {
 
-// The code point of the character at i, moving i past it; the alphabet's limit
-// for any character outside Latin (three- and four-byte sequences) or an
-// invalid sequence.
-char32_t nextSimpleCandidate(const unsigned char* from, size_t n, size_t& i) {
-    char32_t c = from[i];
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
+// nextSimpleCandidate beyond ASCII.
+char32_t nextMultibyteCandidate(const unsigned char* from, size_t n, size_t& i) {
+    const char32_t c = from[i];
     if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (from[i + 1] & 0xC0) == 0x80) {
         i += 2;
         return ((c & 0x1F) << 6) | (from[i - 1] & 0x3F);
+    }
+    // Three bytes: no overlong form (E0 80..9F) and no surrogate (ED A0..BF).
+    if (c >= 0xE0 && c <= 0xEF && i + 2 < n && (from[i + 1] & 0xC0) == 0x80 &&
+        (from[i + 2] & 0xC0) == 0x80 && (c != 0xE0 || from[i + 1] >= 0xA0) &&
+        (c != 0xED || from[i + 1] < 0xA0)) {
+        const char32_t code = ((c & 0x0F) << 12) | ((from[i + 1] & 0x3F) << 6) | (from[i + 2] & 0x3F);
+        i += 3;
+        return std::min(code, simpleLimit);
     }
     ++i;
     return simpleLimit;
 }
 
+// The code point of the character at i, moving i past it; the alphabet's limit
+// for any character at or above it (four-byte sequences included) or an
+// invalid sequence, whose bytes are characters of their own. ASCII, the most of
+// every line, takes the short way.
+inline char32_t nextSimpleCandidate(const unsigned char* from, size_t n, size_t& i) {
+    const char32_t c = from[i];
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    return nextMultibyteCandidate(from, n, i);
+}
+
 bool isCandidate(UChar32 c) {
-    return c > 0 && c < static_cast<UChar32>(simpleLimit) && !(c >= 0x7F && c < 0xA0);
+    // The codec keeps the paragraph separator as three escaped bytes.
+    return c > 0 && c < static_cast<UChar32>(simpleLimit) && !(c >= 0x7F && c < 0xA0) &&
+           c != 0x2029 && inSimpleBlocks(static_cast<char32_t>(c));
+}
+
+// The key of a character's weights in SimpleAlphabet::byWeights.
+std::string weightsKey(uint16_t primary, const uint8_t* secondaries, size_t count) {
+    std::string key;
+    key.reserve(2 + count);
+    key += static_cast<char>(primary >> 8);
+    key += static_cast<char>(primary & 0xFF);
+    key.append(reinterpret_cast<const char*>(secondaries), count);
+    return key;
 }
 
 // One code point of every contraction made only of candidates, the highest
@@ -106,34 +146,6 @@ icu::UnicodeSet contractionBreakers(const icu::Collator& collator, bool& known) 
     return result;
 }
 
-// Whether a character weighs as one element with a primary weight and the
-// common secondary weight, followed only by elements that add an uncommon
-// secondary weight (an accent): then every character of a string starts a new
-// run at the secondary level, and the key tells the characters apart.
-bool weighsAsOneLetter(icu::RuleBasedCollator& collator, UChar32 c, int32_t commonSecondary) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::CollationElementIterator> it(
-        collator.createCollationElementIterator(icu::UnicodeString(c)));
-    if (!it)
-        return false;
-    int count = 0;
-    for (int32_t ce = it->next(status);
-         U_SUCCESS(status) && ce != icu::CollationElementIterator::NULLORDER;
-         ce = it->next(status), ++count) {
-        if (icu::CollationElementIterator::isIgnorable(ce) && count > 0)
-            continue;
-        const int32_t primary = icu::CollationElementIterator::primaryOrder(ce);
-        const int32_t secondary = icu::CollationElementIterator::secondaryOrder(ce);
-        const bool continuation = (ce & 0xC0) == 0xC0;
-        if (continuation)
-            return false;
-        if (count == 0 ? (primary == 0 || secondary != commonSecondary)
-                       : (primary != 0 || secondary == 0 || secondary == commonSecondary))
-            return false;
-    }
-    return U_SUCCESS(status) && count > 0;
-}
-
 // The weights of one character of the simple alphabet, in the order of its
 // collation elements: the primary of the first, then the secondary of every
 // element that has one. False when they do not take that shape.
@@ -160,6 +172,18 @@ bool letterWeights(icu::RuleBasedCollator& collator, UChar32 c, uint16_t& primar
             secondaries.push_back(s);
     }
     return U_SUCCESS(status) && primary != 0;
+}
+
+// Whether a character weighs as one element with a primary weight and the
+// common secondary weight, followed only by elements that add an uncommon
+// secondary weight (an accent): then every character of a string starts a new
+// run at the secondary level, and the key tells the characters apart.
+bool weighsAsOneLetter(icu::RuleBasedCollator& collator, UChar32 c, int32_t commonSecondary,
+                       uint16_t& primary, std::vector<uint8_t>& secondaries) {
+    return letterWeights(collator, c, primary, secondaries) &&
+           secondaries.front() == commonSecondary &&
+           std::find(secondaries.begin() + 1, secondaries.end(), commonSecondary) ==
+               secondaries.end();
 }
 
 int sign(int value) {
@@ -327,15 +351,20 @@ void Collator::buildSimpleAlphabet() {
         if (U_FAILURE(status) || commonSecondary <= 0)
             return;
     }
-    std::map<std::string, char32_t> firstWithKey;
+    // Equal weights are equal sort keys: the first character with the weights
+    // stands for every other.
+    uint16_t primary = 0;
+    std::vector<uint8_t> secondaries;
     for (char32_t c = 1; c < SimpleAlphabet::limit; ++c) {
         const auto code = static_cast<UChar32>(c);
         if (!isCandidate(code) || contracting.contains(code) ||
-            !weighsAsOneLetter(*rules, code, commonSecondary))
+            !weighsAsOneLetter(*rules, code, commonSecondary, primary, secondaries))
             continue;
-        std::string text;
-        appendCodePoint(c, text);
-        alphabet->representative[c] = firstWithKey.emplace(sortKey(text), c).first->second;
+        alphabet->representative[c] =
+            alphabet->byWeights
+                .emplace(weightsKey(primary, secondaries.data(), secondaries.size()),
+                         static_cast<char16_t>(c))
+                .first->second;
     }
     simple_ = alphabet;
 
@@ -416,18 +445,44 @@ void Collator::buildOrderTable() {
     }
     if (members.empty())
         return;
-    // Ranks keep the primaries' order in fewer bytes.
+    // Codes keep the primaries' order in few bytes.
     std::vector<uint16_t> distinct;
-    for (char32_t c : members)
+    std::vector<uint16_t> common;
+    for (char32_t c : members) {
         distinct.push_back(primaries[c]);
+        if (c < 0x100)
+            common.push_back(primaries[c]);
+    }
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    table->primaryWidth = distinct.size() <= 0xFF - OrderTable::separator ? 1 : 2;
-    const unsigned base = table->primaryWidth == 1 ? OrderTable::separator + 1u : 0x100u;
-    for (char32_t c : members)
-        table->weights[c].primary = static_cast<uint16_t>(
-            base +
-            (std::lower_bound(distinct.begin(), distinct.end(), primaries[c]) - distinct.begin()));
+    std::sort(common.begin(), common.end());
+    std::vector<std::array<uint8_t, 3>> codes(distinct.size()); // length, bytes
+    unsigned lead = OrderTable::separator + 1;
+    size_t i = 0;
+    for (; i < distinct.size() && lead <= 0xFF; ++lead) {
+        if (std::binary_search(common.begin(), common.end(), distinct[i])) {
+            codes[i++] = {1, static_cast<uint8_t>(lead), 0};
+            continue;
+        }
+        for (unsigned second = 0; i < distinct.size() && second <= 0xFF &&
+                                  !std::binary_search(common.begin(), common.end(), distinct[i]);
+             ++second)
+            codes[i++] = {2, static_cast<uint8_t>(lead), static_cast<uint8_t>(second)};
+    }
+    if (i < distinct.size()) {
+        // Too many runs for one-byte codes: two bytes each, above the separator.
+        for (i = 0; i < distinct.size(); ++i)
+            codes[i] = {2, static_cast<uint8_t>((0x200 + i) >> 8),
+                        static_cast<uint8_t>((0x200 + i) & 0xFF)};
+    }
+    for (char32_t c : members) {
+        const auto& code =
+            codes[static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), primaries[c]) -
+                                      distinct.begin())];
+        auto& weights = table->weights[c];
+        weights.primaryLength = code[0];
+        weights.primary = {code[1], code[2]};
+    }
     order_ = table;
 
     // The keys rest on the order being that concatenation; check every pair of
@@ -438,22 +493,22 @@ void Collator::buildOrderTable() {
         return appendOrderKey(a, orderA) && appendOrderKey(b, orderB) &&
                sign(orderA.compare(orderB)) == sign(sortKey(a).compare(sortKey(b)));
     };
-    std::vector<std::string> texts, orderKeys, sortKeys;
+    // Both orders are total: when the characters in sort-key order are also in
+    // order-key order, neighbour by neighbour and ties alike, every pair agrees.
+    std::vector<std::pair<std::string, std::string>> keys; // sort key, order key
     for (char32_t c : members) {
         std::string text;
         appendCodePoint(c, text);
-        texts.push_back(text);
-        sortKeys.push_back(sortKey(text));
-        orderKeys.emplace_back();
-        appendOrderKey(text, orderKeys.back());
+        keys.emplace_back(sortKey(text), std::string());
+        appendOrderKey(text, keys.back().second);
     }
-    for (size_t i = 0; i < members.size(); ++i)
-        for (size_t j = 0; j < members.size(); ++j)
-            if (sign(orderKeys[i].compare(orderKeys[j])) !=
-                sign(sortKeys[i].compare(sortKeys[j]))) {
-                order_.reset();
-                return;
-            }
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        if (sign(keys[i].second.compare(keys[i + 1].second)) !=
+            sign(keys[i].first.compare(keys[i + 1].first))) {
+            order_.reset();
+            return;
+        }
     uint32_t seed = 54321;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
     for (int round = 0; round < 600; ++round) {
@@ -478,7 +533,7 @@ void Collator::buildOrderTable() {
                 b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), other);
                 break;
             case 3:
-                if (table->weights[simple_->representative[b[at]]].primary != 0)
+                if (table->weights[simple_->representative[b[at]]].primaryLength != 0)
                     b[at] = simple_->representative[b[at]];
                 break;
             default:
@@ -509,10 +564,12 @@ void Collator::appendSortKey(std::string_view line, std::string& out) const {
     appendKeyOfText(text, out);
 }
 
-void Collator::appendReversedSortKey(std::string_view line, std::string& out) const {
-    // Reversed in UTF-16 after decoding, so that an escaped byte stays a
-    // character of its own: reversed bytes read again could join into a letter.
-    thread_local std::u16string text;
+namespace {
+
+// The UTF-16 text of a line read from right to left. Reversed after decoding,
+// so that an escaped byte stays a character of its own: reversed bytes read
+// again could join into a letter.
+void decodeReversed(std::string_view line, std::u16string& text) {
     text.clear();
     decodeBytes(line, text);
     std::reverse(text.begin(), text.end());
@@ -522,6 +579,13 @@ void Collator::appendReversedSortKey(std::string_view line, std::string& out) co
             std::swap(text[i], text[i + 1]); // a surrogate pair back in its order
             ++i;
         }
+}
+
+} // namespace
+
+void Collator::appendReversedSortKey(std::string_view line, std::string& out) const {
+    thread_local std::u16string text;
+    decodeReversed(line, text);
     appendKeyOfText(text, out);
 }
 
@@ -549,33 +613,159 @@ std::string Collator::sortKey(std::string_view line) const {
     return key;
 }
 
-bool Collator::appendEqualityForm(std::string_view line, std::string& out) const {
-    if (!simple_)
+bool Collator::simpleEquivalent(const std::u16string& text, std::string& out) const {
+    // Two lines are equal when their primary weights and their secondary
+    // weights are, each in order. Cut the line's weights into runs of one
+    // primary and the accents after it; when every run is the weights of a
+    // simple character, those characters make an equal simple line.
+    auto* rules = dynamic_cast<const icu::RuleBasedCollator*>(icu_.get());
+    if (!simple_ || !rules)
         return false;
-    const auto& representative = simple_->representative;
-    // A representative is never above its character, so the form is never
-    // longer than the line: write it in place and cut it to size.
+    std::unique_ptr<icu::CollationElementIterator> it(rules->createCollationElementIterator(
+        icu::UnicodeString(false, reinterpret_cast<const UChar*>(text.data()),
+                           static_cast<int32_t>(text.size()))));
+    if (!it)
+        return false;
     const size_t start = out.size();
+    std::string run;
+    auto endRun = [&] {
+        if (run.empty())
+            return true;
+        const auto found = simple_->byWeights.find(run);
+        if (found == simple_->byWeights.end())
+            return false;
+        appendCodePoint(found->second, out);
+        return true;
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    for (int32_t ce = it->next(status);
+         U_SUCCESS(status) && ce != icu::CollationElementIterator::NULLORDER;
+         ce = it->next(status)) {
+        // A continuation carries weight bytes that no simple character has.
+        if ((ce & 0xC0) == 0xC0) {
+            out.resize(start);
+            return false;
+        }
+        const auto primary = static_cast<uint16_t>(icu::CollationElementIterator::primaryOrder(ce));
+        const auto secondary =
+            static_cast<uint8_t>(icu::CollationElementIterator::secondaryOrder(ce));
+        if (primary == 0 && secondary == 0)
+            continue; // weighs nothing at these strengths
+        if (primary != 0) {
+            if (!endRun()) {
+                out.resize(start);
+                return false;
+            }
+            const uint8_t first = secondary;
+            run = weightsKey(primary, &first, 1);
+        } else if (run.empty()) {
+            out.resize(start); // an accent before any letter
+            return false;
+        } else {
+            run += static_cast<char>(secondary);
+        }
+    }
+    if (U_FAILURE(status) || !endRun()) {
+        out.resize(start);
+        return false;
+    }
+    return true;
+}
+
+char* Collator::writeSimpleEqualityForm(std::string_view line, char* to) const {
+    if (!simple_)
+        return nullptr;
+    const auto& representative = simple_->representative;
     const size_t n = line.size();
-    out.resize(start + n);
-    char* to = out.data() + start;
     const auto* from = reinterpret_cast<const unsigned char*>(line.data());
     for (size_t i = 0; i < n;) {
         const char32_t c = nextSimpleCandidate(from, n, i);
         const char32_t r = c < SimpleAlphabet::limit ? representative[c] : 0;
-        if (r == 0) {
-            out.resize(start);
-            return false;
-        }
+        if (r == 0)
+            return nullptr;
         if (r < 0x80) {
             *to++ = static_cast<char>(r);
-        } else {
+        } else if (r < 0x800) {
             *to++ = static_cast<char>(0xC0 | (r >> 6));
+            *to++ = static_cast<char>(0x80 | (r & 0x3F));
+        } else {
+            *to++ = static_cast<char>(0xE0 | (r >> 12));
+            *to++ = static_cast<char>(0x80 | ((r >> 6) & 0x3F));
             *to++ = static_cast<char>(0x80 | (r & 0x3F));
         }
     }
-    out.resize(static_cast<size_t>(to - out.data()));
-    return true;
+    return to;
+}
+
+bool Collator::appendEqualityForm(std::string_view line, std::string& out) const {
+    if (!simple_)
+        return false;
+    // A representative is never above its character, so the form is never
+    // longer than the line.
+    const size_t start = out.size();
+    out.resize(start + line.size());
+    if (char* end = writeSimpleEqualityForm(line, out.data() + start)) {
+        out.resize(static_cast<size_t>(end - out.data()));
+        return true;
+    }
+    out.resize(start);
+    thread_local std::u16string text;
+    text.clear();
+    decodeBytes(line, text);
+    return simpleEquivalent(text, out);
+}
+
+void Collator::appendLookupKey(std::string_view line, std::string& out) const {
+    if (appendEqualityForm(line, out))
+        return;
+    // No form is valid UTF-8 with this byte in it.
+    out += lookupSortKeyTag;
+    appendSortKey(line, out);
+}
+
+size_t Collator::simpleOrderKeyRoom(size_t lineSize) const {
+    return order_ ? lineSize * (2 + order_->maxSecondaryCount) + 1 : 0;
+}
+
+char* Collator::writeSimpleOrderKey(std::string_view line, bool reversed, char* to) const {
+    if (!order_)
+        return nullptr;
+    const auto& weights = order_->weights;
+    const size_t n = line.size();
+    const auto* from = reinterpret_cast<const unsigned char*>(line.data());
+    // All the primaries, then all the secondaries: the order of the sort key.
+    // Read from the right, each character's codes fill the room from its end.
+    size_t primaryBytes = 0;
+    size_t secondaryCount = 0;
+    for (size_t i = 0; i < n;) {
+        const char32_t c = nextSimpleCandidate(from, n, i);
+        if (c >= SimpleAlphabet::limit || weights[c].primaryLength == 0)
+            return nullptr;
+        primaryBytes += weights[c].primaryLength;
+        secondaryCount += weights[c].secondaryCount;
+    }
+    char* primaries = to;
+    char* secondaries = to + primaryBytes + 1;
+    char* const end = secondaries + secondaryCount;
+    primaries[primaryBytes] = OrderTable::separator;
+    if (reversed) {
+        primaries += primaryBytes;
+        secondaries = end;
+    }
+    for (size_t i = 0; i < n;) {
+        const auto& w = weights[nextSimpleCandidate(from, n, i)];
+        if (reversed) {
+            primaries -= w.primaryLength;
+            secondaries -= w.secondaryCount;
+        }
+        std::memcpy(primaries, w.primary.data(), w.primaryLength);
+        std::memcpy(secondaries, w.secondaries.data(), w.secondaryCount);
+        if (!reversed) {
+            primaries += w.primaryLength;
+            secondaries += w.secondaryCount;
+        }
+    }
+    return end;
 }
 
 bool Collator::appendOrderKey(std::string_view line, std::string& out) const {
@@ -591,47 +781,28 @@ bool Collator::appendReversedOrderKey(std::string_view line, std::string& out) c
 bool Collator::appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const {
     if (!order_)
         return false;
-    const auto& weights = order_->weights;
-    const auto width = static_cast<size_t>(order_->primaryWidth);
-    const size_t n = line.size();
-    const auto* from = reinterpret_cast<const unsigned char*>(line.data());
-    // All the primaries, then all the secondaries: the order of the sort key.
-    // Room for the longest key of n bytes, cut to size at the end.
     const size_t start = out.size();
-    out.resize(start + n * (width + order_->maxSecondaryCount) + 1);
-    char* const primaries = out.data() + start;
-    char* to = primaries;
-    size_t secondaryCount = 0;
-    for (size_t i = 0; i < n;) {
-        const char32_t c = nextSimpleCandidate(from, n, i);
-        if (c >= SimpleAlphabet::limit || weights[c].primary == 0) {
-            out.resize(start);
-            return false;
-        }
-        if (width == 2)
-            *to++ = static_cast<char>(weights[c].primary >> 8);
-        *to++ = static_cast<char>(weights[c].primary & 0xFF);
-        secondaryCount += weights[c].secondaryCount;
+    out.resize(start + simpleOrderKeyRoom(line.size()));
+    if (char* end = writeSimpleOrderKey(line, reversed, out.data() + start)) {
+        out.resize(static_cast<size_t>(end - out.data()));
+        return true;
     }
-    if (reversed) {
-        std::reverse(primaries, to);
-        if (width == 2)
-            for (char* p = primaries; p < to; p += 2)
-                std::swap(p[0], p[1]); // each primary big-endian again
-    }
-    *to++ = OrderTable::separator;
-    // Each character's secondaries keep their order; read from the right, the
-    // characters' groups fill the room from its end.
-    char* const secondaries = to;
-    char* back = secondaries + secondaryCount;
-    for (size_t i = 0; i < n;) {
-        const auto& w = weights[nextSimpleCandidate(from, n, i)];
-        char* group =
-            reversed ? (back -= w.secondaryCount) : std::exchange(to, to + w.secondaryCount);
-        std::memcpy(group, w.secondaries.data(), w.secondaryCount);
-    }
-    out.resize(static_cast<size_t>(secondaries - out.data()) + secondaryCount);
-    return true;
+    // A line equal to a simple line orders as that line does.
+    out.resize(start);
+    thread_local std::u16string text;
+    thread_local std::string equivalent;
+    text.clear();
+    if (reversed)
+        decodeReversed(line, text);
+    else
+        decodeBytes(line, text);
+    equivalent.clear();
+    if (!simpleEquivalent(text, equivalent))
+        return false;
+    out.resize(start + simpleOrderKeyRoom(equivalent.size()));
+    char* end = writeSimpleOrderKey(equivalent, false, out.data() + start);
+    out.resize(end ? static_cast<size_t>(end - out.data()) : start);
+    return end != nullptr;
 }
 
 bool Collator::equal(std::string_view a, std::string_view b) const {

@@ -53,25 +53,39 @@ class Collator {
 
     // Appends a cheap stand-in for the sort key, fit only for telling lines
     // equal: for two lines that both have one, the forms are equal exactly when
-    // the lines are. It exists when every character of the line belongs to the
-    // locale's simple alphabet (Latin letters, digits, punctuation and spaces
-    // that weigh as one collation element each and start no contraction);
-    // each is replaced by the first character that compares equal to it.
-    // Returns false, leaving out as it was, for a line with any other character,
-    // and for every line where the collator can ignore a character (Thai
-    // spaces and punctuation, say): a form cannot leave a character out.
+    // the lines are. A line of the locale's simple alphabet (Latin, Greek and
+    // Cyrillic letters, digits, punctuation, currency signs and spaces that
+    // weigh as one collation element each and start no contraction) has one:
+    // each character replaced by the first character that compares equal to it.
+    // So has a line equal to such a line ("cafe" with a combining accent, "ß"
+    // where it equals "ss"): the form of that line. Returns false, leaving out
+    // as it was, for any other line, and for every line where the collator can
+    // ignore a character of the alphabet (Thai spaces and punctuation, say).
     bool appendEqualityForm(std::string_view line, std::string& out) const;
+    // Appends a key for telling lines equal that every line has: its equality
+    // form, else its sort key after a byte that no form holds.
+    void appendLookupKey(std::string_view line, std::string& out) const;
+    static constexpr char lookupSortKeyTag = '\xFF';
 
     // Appends a cheap stand-in for the sort key that orders as it does: for two
     // lines that both have one, comparing the keys as bytes gives the same sign
-    // as comparing their sort keys. It exists for lines of the simple alphabet,
-    // built from each character's primary and secondary weights, and only where
-    // the order is that plain concatenation (no backwards accents, no case
-    // level, no reordered scripts). Returns false, leaving out as it was, for
-    // any other line.
+    // as comparing their sort keys. It exists for the lines that have equality
+    // forms, built from each character's primary and secondary weights, and
+    // only where the order is that plain concatenation (no backwards accents, no
+    // case level, no reordered scripts). Returns false, leaving out as it was,
+    // for any other line.
     bool appendOrderKey(std::string_view line, std::string& out) const;
     // The same for the line read from right to left, character by character.
     bool appendReversedOrderKey(std::string_view line, std::string& out) const;
+
+    // The fast paths of the forms and order keys, for lines of the simple
+    // alphabet only, written at to without a zero-filled string around them.
+    // They return the end of what they wrote, or nullptr (having written
+    // anything within the room) when the line is not simple. An equality form
+    // takes at most line.size() bytes, an order key simpleOrderKeyRoom().
+    char* writeSimpleEqualityForm(std::string_view line, char* to) const;
+    char* writeSimpleOrderKey(std::string_view line, bool reversed, char* to) const;
+    size_t simpleOrderKeyRoom(size_t lineSize) const;
 
   private:
     struct SimpleAlphabet;
@@ -79,6 +93,8 @@ class Collator {
     void buildSimpleAlphabet();
     void buildOrderTable();
     bool appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const;
+    // Appends the simple line equal to text (UTF-16), when there is one.
+    bool simpleEquivalent(const std::u16string& text, std::string& out) const;
     void appendKeyOfText(const std::u16string& text, std::string& out) const;
 
     std::unique_ptr<icu::Collator> icu_;

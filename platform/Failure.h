@@ -43,6 +43,13 @@ class Failure : public std::runtime_error {
         return Failure("Cannot open file " + path + ": not enough memory", "cannot open", path,
                        "not enough memory");
     }
+    // A task that ran out of memory, with the size of what it worked on:
+    // "Not enough memory to sort 10,000,000 lines (350 MB)".
+    static Failure notEnoughMemory(const std::string& task, const std::string& what,
+                                   const std::string& size) {
+        const std::string message = "not enough memory to " + task + " " + what + " (" + size + ")";
+        return Failure("N" + message.substr(1), message);
+    }
     static Failure noCollator() { return Failure("No collator available", "no collator available"); }
 
     // The message as the command line prints it after "tarnel: ", on one line:

@@ -58,10 +58,24 @@ size_t readSome(int fd, char* buffer, size_t size, const std::string& shown) {
     }
 }
 
-// Every byte from fd up to its end; expectedSize only sizes the buffer.
+// Every byte from fd up to its end. The first expectedSize bytes are read
+// straight into the text, with no block buffer between; what comes after them
+// (a file that grew, a pipe) in blocks.
 std::string readAll(int fd, size_t expectedSize, const std::string& shown) {
     std::string bytes;
-    bytes.reserve(expectedSize);
+    if (expectedSize > 0) {
+        bytes.resize(expectedSize);
+        size_t filled = 0;
+        while (filled < expectedSize) {
+            const size_t n = readSome(fd, bytes.data() + filled, expectedSize - filled, shown);
+            if (n == 0)
+                break;
+            filled += n;
+        }
+        bytes.resize(filled);
+        if (filled < expectedSize)
+            return bytes;
+    }
     readInBlocks(fd, shown, [&](std::string_view block) { bytes.append(block); });
     return bytes;
 }
@@ -69,7 +83,7 @@ std::string readAll(int fd, size_t expectedSize, const std::string& shown) {
 } // namespace
 
 FileReader::FileReader(const std::string& path, const std::string& shownPath)
-    : shown_(shownPath.empty() ? path : shownPath), buffer_(new char[readBlockSize]) {
+    : shown_(shownPath.empty() ? path : shownPath) {
     // A pipe would block the open or the read, and a device may never end:
     // only a regular file is read. Looked at before opening, since opening a
     // device can have effects of its own; looked at again on the open file, in
@@ -97,16 +111,18 @@ FileReader::~FileReader() {
 }
 
 std::string_view FileReader::next() {
+    if (!buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(readBlockSize);
     return std::string_view(buffer_.get(), readSome(fd_, buffer_.get(), readBlockSize, shown_));
+}
+
+std::string FileReader::rest() {
+    return readAll(fd_, size_, shown_);
 }
 
 std::string readWholeFile(const std::string& path, const std::string& shownPath) {
     FileReader reader(path, shownPath);
-    std::string bytes;
-    bytes.reserve(reader.size());
-    for (std::string_view piece = reader.next(); !piece.empty(); piece = reader.next())
-        bytes.append(piece);
-    return bytes;
+    return reader.rest();
 }
 
 std::string readAllFrom(int fd, const std::string& shownPath) {

@@ -34,6 +34,8 @@ class FileReader {
     // The next bytes, at most readBlockSize; empty at the end. Valid until the
     // next call. Throws "Cannot open file <shownPath>" when reading fails.
     std::string_view next();
+    // Every byte not yet read, in one buffer of the file's size.
+    std::string rest();
 
   private:
     int fd_ = -1;

@@ -48,15 +48,22 @@ const QString rectangularMimeType = QStringLiteral("application/x-tarnel-rectang
 // milliseconds of work.
 constexpr size_t fillPiece = size_t{1} << 20;
 
+// Room left after a filled text for the edits that follow: enough for
+// typing, and a sixteenth of a large text, which a paste into it may use.
+size_t roomAfter(size_t size) {
+    return std::max(size / 16, size_t{1} << 16);
+}
+
 // A document being filled; released unless it is taken.
 class DocumentFill {
   public:
     DocumentFill(const QsciScintillaBase& area, size_t size) {
-        // No style byte per text byte: a list has one style. One byte more
-        // than the text, since the buffer grows (by a copy, zero-filled) as
-        // soon as an insertion would fill it.
+        // No style byte per text byte: a list has one style. The buffer
+        // grows by a copy of the whole text as soon as an insertion would fill
+        // it, and the byte view needs one byte after the text: room beyond the
+        // text spares the first key and the first read that copy.
         loader_ = reinterpret_cast<ILoader*>(area.SendScintilla(
-            QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size) + 1,
+            QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size + roomAfter(size)),
             long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
         if (!loader_) {
             area.SendScintilla(QsciScintillaBase::SCI_SETSTATUS, 0ul);

@@ -1,8 +1,11 @@
 #include "cli/Arguments.h"
+#include "cli/ProgressBar.h"
 #include "cli/Help.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <iterator>
@@ -175,12 +178,45 @@ TEST(Arguments, NoCommandOrExistingFilesOnlyOpenTheWindow) {
     EXPECT_EQ(got.error, "'" + missing + "' is not a file to open in the window");
 }
 
+TEST(Arguments, ProgressIsAskedForByEveryCommand) {
+    const std::vector<std::vector<const char*>> rows = {
+        {"compare", "both", "a", "b", "--progress"},
+        {"sort", "--progress", "x"},
+        {"affix", "x", "--progress"},
+    };
+    for (const auto& argv : rows) {
+        std::vector<const char*> all{"tarnel"};
+        all.insert(all.end(), argv.begin(), argv.end());
+        const Arguments with = cli::parseArguments(static_cast<int>(all.size()), all.data());
+        ASSERT_EQ(with.kind, Kind::Run) << argv[0] << ": " << with.error;
+        EXPECT_TRUE(with.command.progress) << argv[0];
+        all.erase(std::remove_if(all.begin(), all.end(),
+                                 [](const char* a) { return std::string_view(a) == "--progress"; }),
+                  all.end());
+        const Arguments without = cli::parseArguments(static_cast<int>(all.size()), all.data());
+        EXPECT_FALSE(without.command.progress) << argv[0];
+    }
+}
+
+TEST(ProgressBar, FillsInProportionAndStaysInItsWidth) {
+    const std::pair<double, const char*> rows[] = {
+        {0, "[                                        ]   0%"},
+        {0.5, "[####################                    ]  50%"},
+        {0.999, "[####################################### ]  99%"},
+        {1, "[########################################] 100%"},
+        {1.5, "[########################################] 100%"},
+    };
+    for (const auto& [fraction, bar] : rows)
+        EXPECT_EQ(cli::ProgressBar::bar(fraction), bar) << fraction;
+}
+
 TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     const std::pair<std::optional<Tool>, std::vector<std::string>> rows[] = {
         {std::nullopt, {"compare", "sort", "affix", "dedupe", "count", "--version", "--help"}},
-        {Tool::Compare, {"1-not-2", "2-not-1", "both", "only-one", "union", "--output", "--locale"}},
-        {Tool::Sort, {"--reversed", "--output", "--locale"}},
-        {Tool::Affix, {"--prefix", "--suffix", "--output"}},
+        {Tool::Compare,
+         {"1-not-2", "2-not-1", "both", "only-one", "union", "--output", "--locale", "--progress"}},
+        {Tool::Sort, {"--reversed", "--output", "--locale", "--progress"}},
+        {Tool::Affix, {"--prefix", "--suffix", "--output", "--progress"}},
     };
     for (const auto& [tool, names] : rows) {
         const std::string usage = cli::usageText(tool);

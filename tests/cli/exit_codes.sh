@@ -194,5 +194,11 @@ wait "$pid" 2>/dev/null
 exec 3>&-
 [ "$(ls -A | grep -c killed)" -eq 0 ] || fail "a killed save left $(ls -A | grep killed)"
 
+# --progress draws only on a terminal: redirected, standard error stays empty.
+code=0
+"$TARNEL" sort --progress crlf.txt >out 2>err || code=$?
+[ "$code" -eq 0 ] && [ ! -s err ] && [ "$(cksum <out)" = "$("$TARNEL" sort crlf.txt | cksum)" ] ||
+    fail "sort --progress into a file: exit code $code, said '$(cat err)'"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command line exit codes: ok"

@@ -104,17 +104,22 @@ TEST(Compare, LinesEqualUpToIgnoredPunctuationAreFoundWhateverTheOtherLines) {
     }
 }
 
-// When one list has a line beyond the cheap keys, both lists take the same kind
-// of key, whichever of them could have had cheap ones.
-TEST(Compare, AListOfSimpleLinesMatchesAListThatNeedsSortKeys) {
-    const std::vector<std::string> mixed = {"casa", "\xE2\x80\x9Cx\xE2\x80\x9D"};
-    const std::vector<std::string> simple = {"CASA", "perro"};
+// A line beyond the cheap keys costs only itself a sort key: the other lines
+// keep their forms, and lines of the two kinds still find each other.
+TEST(Compare, LinesWithAndWithoutFormsFindEachOther) {
+    const std::vector<std::string> mixed = {"casa", "\xE6\x97\xA5 x", "stra\xC3\x9F" "e",
+                                            "cafe\xCC\x81", "\xE2\x80\x9Cx\xE2\x80\x9D"};
+    const std::vector<std::string> simple = {"CASA", "perro", "STRASSE", "Café",
+                                             "\xE2\x80\x9CX\xE2\x80\x9D"};
     EXPECT_EQ(
         strings(lists::compareLists(CompareAction::InBoth, views(mixed), views(simple), spanish())),
-        std::vector<std::string>{"casa"});
+        (std::vector<std::string>{"casa", "cafe\xCC\x81", "\xE2\x80\x9Cx\xE2\x80\x9D"}));
     EXPECT_EQ(
         strings(lists::compareLists(CompareAction::InBoth, views(simple), views(mixed), spanish())),
-        std::vector<std::string>{"CASA"});
+        (std::vector<std::string>{"CASA", "Café", "\xE2\x80\x9CX\xE2\x80\x9D"}));
+    EXPECT_EQ(strings(lists::compareLists(CompareAction::OnlyInFirst, views(mixed), views(simple),
+                                          spanish())),
+              (std::vector<std::string>{"\xE6\x97\xA5 x", "stra\xC3\x9F" "e"}));
 }
 
 // The hashed look-up must answer exactly as a scan for an equal line does.
@@ -143,7 +148,7 @@ Strings scanned(int action, const Strings& l1, const Strings& l2) {
 
 struct WordPool {
     const char* name;
-    bool allHaveForms; // whether the look-up can take the equality forms
+    bool allHaveForms; // whether every line has an equality form
     std::vector<std::string> words;
     friend void PrintTo(const WordPool& p, std::ostream* os) { *os << p.name; }
 };
@@ -182,11 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "casa ", "ñu", "Ñu", "pingüino", "PINGÜINO", "pinguino", "1ª planta", "1A PLANTA",
                   "1a planta", "\xC2\xA0" "casa", " casa", "x\ty", "\xC3\xB8re", "\xC3\x98RE", "ore",
                   "\xC4\x91\xC3\xB3", "\xC4\x90\xC3\x93", "do"}},
-        // Lines without a form send both lists to sort keys.
+        // Lines without a form take sort keys beside the forms of the others.
         WordPool{"anyText", false,
                  {"casa", "Casa", "CASA", "árbol", "arbol", "ÁRBOL", "niño", "nino", "", " ", "casa ",
                   "a\xE1", "a\xC3\xA1", "cafe\xCC\x81", "café", "ñu", "Ñu", "pingüino", "pinguino",
-                  "x\ty", "ß", "ss", "\xEF\xAC\x81n", "FIN", "a\x01" "b", "AB"}}),
+                  "x\ty", "ß", "ss", "\xEF\xAC\x81n", "FIN", "a\x01" "b", "AB", "\xE6\x97\xA5",
+                  "\xE2\x82\xAC 5", "\xE2\x80\x94", "-", "\xE2\x80\x9C" "a" "\xE2\x80\x9D", "\"a\""}}),
     testing_support::rowName);
 // clang-format on
 

@@ -202,4 +202,12 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenEveryLineHasAnOrderKey) {
         {"a", "A", "b", "n", "ñ", "Ñ", "á", " ", "o", "ó", "-", "1", "ü", "ª"});
 }
 
+TEST(SortLinesLarge, MatchesAStableSortOnKeysWithPunctuationAndLinesEqualToSimpleOnes) {
+    // Euro, dash and quotes are simple; ß, a combining accent and a ligature
+    // are not, but their lines equal simple ones.
+    expectAStableSortOnKeysComputedOneByOne({"a", "s", "ss", "S", "\xC3\x9F", "e", "\xC3\xA9",
+                                             "e\xCC\x81", "f", "i", "\xEF\xAC\x81", " ",
+                                             "\xE2\x82\xAC", "\xE2\x80\x94", "\xE2\x80\x9C"});
+}
+
 } // namespace

@@ -45,21 +45,29 @@ TEST_P(EqualityForms, TellLinesEqualExactlyAsTheSortKeysDo) {
     }
 
     std::vector<char32_t> simple;
-    for (char32_t c = 1; c < 0x250; ++c)
-        if (form(collator, utf8(c)))
+    std::vector<std::string> forms, keys;
+    for (char32_t c = 1; c < 0x2150; ++c)
+        if (const auto f = form(collator, utf8(c)); f && collator.writeSimpleEqualityForm(
+                                                             utf8(c), std::string(8, ' ').data())) {
             simple.push_back(c);
+            forms.push_back(*f);
+            keys.push_back(collator.sortKey(utf8(c)));
+        }
     if (GetParam().keeps) {
         ASSERT_GT(simple.size(), 300u) << "most Latin letters are simple";
+        for (const char* sign : {"\xE2\x82\xAC", "\xE2\x80\x94", "\xE2\x80\x9C", "\xE2\x80\x9D",
+                                 "\xCE\xB1", "\xD0\x96"})
+            EXPECT_TRUE(collator.writeSimpleEqualityForm(sign, std::string(8, ' ').data()))
+                << "euro, dash, quotes, Greek and Cyrillic letters are simple: " << sign;
     } else {
         ASSERT_TRUE(simple.empty()) << simple.size() << " characters keep a form";
     }
 
-    for (char32_t a : simple)
-        for (char32_t b : simple)
-            ASSERT_EQ(*form(collator, utf8(a)) == *form(collator, utf8(b)),
-                      collator.sortKey(utf8(a)) == collator.sortKey(utf8(b)))
-                << std::hex << "U+" << static_cast<uint32_t>(a) << " / U+"
-                << static_cast<uint32_t>(b);
+    for (size_t a = 0; a < simple.size(); ++a)
+        for (size_t b = 0; b < simple.size(); ++b)
+            ASSERT_EQ(forms[a] == forms[b], keys[a] == keys[b])
+                << std::hex << "U+" << static_cast<uint32_t>(simple[a]) << " / U+"
+                << static_cast<uint32_t>(simple[b]);
     if (simple.empty())
         return;
 
@@ -96,31 +104,92 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleRow{"en@colNumeric=yes", false}),
     [](const auto& info) { return testing_support::localeRowName(info.param); });
 
-TEST(EqualityForm, LeavesOutWhatDoesNotWeighAsOneLetter) {
+TEST(EqualityForm, ExistsExactlyForLinesEqualToSimpleLines) {
     const platform::Collator spanish("es_ES");
-    const std::pair<const char*, bool> rows[] = {
-        {"Pingüino ÁRBOL 1ª, 4º dcha.", true},
-        {"", true},
-        {"a\xC3", false},        // invalid UTF-8
-        {"cafe\xCC\x81", false}, // a combining accent
-        {"\xE2\x80\x9C"
-         "comillas"
-         "\xE2\x80\x9D",
-         false}, // beyond Latin
-        {"stra\xC3\x9F"
-         "e",
-         false},                    // ß weighs as two letters
-        {"col\xC2\xB7legi", false}, // · would contract with l
-        {"soft\xC2\xAD"
-         "hyphen",
-         false}, // ignorable
+    struct Row {
+        const char* line;
+        const char* equalSimpleLine; // nullptr when the line has no form
     };
-    for (const auto& [line, hasForm] : rows)
-        EXPECT_EQ(form(spanish, line).has_value(), hasForm) << line;
+    const Row rows[] = {
+        {"Pingüino ÁRBOL 1ª, 4º dcha.", "pingüino árbol 1ª, 4º DCHA."},
+        {"", ""},
+        {"\xE2\x80\x9C" "comillas" "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC",
+         "\xE2\x80\x9C" "COMILLAS" "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC"}, // punctuation, currency
+        {"cafe\xCC\x81", "café"},              // a combining accent
+        {"stra\xC3\x9F" "e", nullptr},        // ß: two letters, one with a weight of its own
+        {"soft\xC2\xAD" "hyphen", "softhyphen"}, // ignorable
+        {"\xEF\xAC\x81n", "FIN"},              // a ligature
+        {"a\xC3", nullptr},                     // invalid UTF-8
+        {"\xE6\x97\xA5\xE6\x9C\xAC", nullptr},  // Han
+        {"\xF0\x9F\x98\x80", nullptr},           // beyond the Basic Multilingual Plane
+        {"e\xCC\x81\xCC\x81", nullptr},          // two accents, where no letter has both
+    };
+    for (const auto& [line, equal] : rows) {
+        const auto got = form(spanish, line);
+        EXPECT_EQ(got.has_value(), equal != nullptr) << line;
+        if (got && equal) {
+            EXPECT_EQ(*got, form(spanish, equal)) << line;
+        }
+    }
     EXPECT_EQ(form(spanish, "Casa"), form(spanish, "CASA"));
     EXPECT_NE(form(spanish, "arbol"), form(spanish, "árbol"));
     EXPECT_NE(form(platform::Collator("tr_TR"), "I"), form(platform::Collator("tr_TR"), "i"))
         << "in Turkish I is not the capital of i";
 }
+
+// Look-up keys are what the comparison hashes: forms where lines have them,
+// tagged sort keys elsewhere. Lines of both kinds must still compare as ICU
+// compares them.
+class LookupKeys : public testing::TestWithParam<LocaleRow> {};
+
+TEST_P(LookupKeys, TellMixedLinesEqualExactlyAsTheSortKeysDo) {
+    const platform::Collator collator(GetParam().locale);
+    // Pieces of lines: simple characters, and characters that are not simple
+    // but may make a line equal to a simple one (accents, ß, a ligature,
+    // ignorables), or not (Han, an emoji, invalid bytes).
+    const std::vector<std::string> pieces = {
+        "a", "A", "e", "\xC3\xA9", "s", "ss", "S", "i", "I", "\xC4\xB1", "n", "\xC3\xB1", "l",
+        "\xC2\xB7", "c", "h", "f", "fi", " ", "-", "\xE2\x82\xAC", "\xE2\x80\x94", "\xE2\x80\x9C",
+        "\xCE\xB1", "\xD0\x96", "\xD0\xB6",
+        "\xCC\x81", "\xCC\x83", "\xC3\x9F", "\xEF\xAC\x81", "\xC2\xAD", "\xE2\x80\x8B",
+        "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\xC3", "\xE2\x80"};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 5);
+    std::vector<std::string> lines = {"", "strasse", "STRASSE", "stra\xC3\x9F" "e", "caf\xC3\xA9",
+                                      "cafe\xCC\x81", "fin", "\xEF\xAC\x81n"};
+    for (int round = 0; round < 400; ++round) {
+        std::string line;
+        for (int n = length(random); n > 0; --n)
+            line += pieces[pick(random)];
+        lines.push_back(line);
+    }
+    std::vector<std::string> lookupKeys, sortKeys;
+    size_t withForm = 0;
+    for (const auto& line : lines) {
+        std::string key = "kept";
+        collator.appendLookupKey(line, key);
+        ASSERT_EQ(key.rfind("kept", 0), 0u);
+        lookupKeys.push_back(key.substr(4));
+        sortKeys.push_back(collator.sortKey(line));
+        withForm += lookupKeys.back().rfind(platform::Collator::lookupSortKeyTag, 0) != 0;
+    }
+    if (GetParam().keeps) {
+        EXPECT_GT(withForm, lines.size() / 4);
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = 0; j < lines.size(); ++j)
+            ASSERT_EQ(lookupKeys[i] == lookupKeys[j], sortKeys[i] == sortKeys[j])
+                << "\"" << lines[i] << "\" / \"" << lines[j] << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LookupKeys,
+    testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true}, LocaleRow{"tr_TR", true},
+                    LocaleRow{"da_DK", true}, LocaleRow{"cs_CZ", true}, LocaleRow{"ca_ES", true},
+                    LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true}, LocaleRow{"ru_RU", true},
+                    LocaleRow{"el_GR", true}, LocaleRow{"th_TH", false},
+                    LocaleRow{"en@colAlternate=shifted", false}),
+    [](const auto& info) { return testing_support::localeRowName(info.param); });
 
 } // namespace

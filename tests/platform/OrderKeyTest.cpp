@@ -71,6 +71,11 @@ TEST_P(OrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
         "cukr",     "čaj",    "řeka",    "Åse",      "Aase",     "Øl",       "ol",
         "æble",     "cz",     "csak",    "dzsungel", "1ª calle", "4º dcha.", "a-b",
         "a b",      "ab",     "O'Brien", "obrien",   "10",       "9",        "e-mail",
+        // Punctuation, currency and other scripts; lines that are not simple
+        // but equal simple ones; lines equal to none.
+        "\xE2\x82\xAC 5", "$ 5", "\xE2\x80\x94 x", "- x", "\xE2\x80\x9Cx\xE2\x80\x9D", "\"x\"",
+        "\xCE\xB1\xCE\xB2", "\xD0\xB6\xD1\x83\xD0\xBA", "cafe\xCC\x81", "soft\xC2\xAD" "hyphen",
+        "softhyphen", "\xEF\xAC\x81n", "fin", "\xE6\x97\xA5", "stra\xC3\x9F" "e",
     };
     std::mt19937 random(5);
     std::uniform_int_distribution<size_t> pick(0, simple.size() - 1);
@@ -139,21 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OrderKey, ReadsTheLineEitherWayAndLeavesOutWhatItCannotWeigh) {
     const platform::Collator spanish("es_ES");
-    const std::pair<const char*, bool> rows[] = {
-        {"Pingüino ÁRBOL 1ª, 4º dcha.", true},
-        {"", true},
-        {"a\xC3", false},        // invalid UTF-8
-        {"cafe\xCC\x81", false}, // a combining accent
-        {"\xE2\x80\x9C"
-         "comillas"
-         "\xE2\x80\x9D",
-         false},                    // beyond Latin
-        {"col\xC2\xB7legi", false}, // · would contract with l
+    struct Row {
+        const char* line;
+        bool forward;  // whether the line has a key
+        bool reversed; // whether the line read from the right has one
     };
-    for (const auto& [line, hasKey] : rows) {
-        EXPECT_EQ(orderKey(spanish, line).has_value(), hasKey) << line;
-        EXPECT_EQ(orderKey(spanish, line, true).has_value(), hasKey) << line;
+    const Row rows[] = {
+        {"Pingüino ÁRBOL 1ª, 4º dcha.", true, true},
+        {"", true, true},
+        {"\xE2\x80\x9C" "comillas" "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC", true, true},
+        {"a\xC3", false, false},                          // invalid UTF-8
+        {"\xE6\x97\xA5", false, false},                  // Han
+        {"cafe\xCC\x81", true, false}, // an accent, which read from the right stands first
+    };
+    for (const auto& [line, forward, reversed] : rows) {
+        EXPECT_EQ(orderKey(spanish, line).has_value(), forward) << line;
+        EXPECT_EQ(orderKey(spanish, line, true).has_value(), reversed) << line;
     }
+    EXPECT_EQ(orderKey(spanish, "cafe\xCC\x81"), orderKey(spanish, "CAFÉ"));
     EXPECT_EQ(orderKey(spanish, "Casa"), orderKey(spanish, "CASA"));
     EXPECT_LT(*orderKey(spanish, "arbol"), *orderKey(spanish, "árbol"));
     EXPECT_LT(*orderKey(spanish, "árbol"), *orderKey(spanish, "arbusto"));

@@ -1,0 +1,158 @@
+// Long commands run off the event loop: their progress box, their cancel, and
+// the window's input held while they read the areas. A pace slows the work
+// down, so that a small list takes as long as a large one.
+#include "app/Unit1.h"
+#include "support/AreaText.h"
+#include "support/FormControls.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+using testing_support::areaText;
+using testing_support::setAreaText;
+
+namespace {
+
+struct CommandRow {
+    const char* name;
+    // The areas the command reads and the one it writes, and its button.
+    std::function<std::vector<widgets::ListArea*>(testing_support::FormControls&)> inputs;
+    std::function<widgets::ListArea*(testing_support::FormControls&)> result;
+    std::function<QPushButton*(testing_support::FormControls&)> button;
+    const char* label;
+    size_t resultLines; // on the two lists of the same lines, the default action
+    friend void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const CommandRow commands[] = {
+    {"compare", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1, f.Memo2}; },
+     [](auto& f) { return f.Memo3; }, [](auto& f) { return f.BitBtn1; },
+     "Comparando las listas...", 0},
+    {"sort", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo6}; },
+     [](auto& f) { return f.Memo7; }, [](auto& f) { return f.BitBtn2; }, "Ordenando la lista...", 100000},
+    {"affix", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo11}; },
+     [](auto& f) { return f.Memo12; }, [](auto& f) { return f.BitBtn9; },
+     "Agregando el texto...", 100000},
+};
+
+std::string manyLines(int count) {
+    std::string text;
+    for (int i = count; i > 0; --i)
+        text += "l\xC3\xADnea " + std::to_string(i) + "\n";
+    return text;
+}
+
+QProgressDialog* progressBox(QWidget& window) {
+    auto* box = window.findChild<QProgressDialog*>(QStringLiteral("commandProgress"));
+    return box && box->isVisible() ? box : nullptr;
+}
+
+class CommandProgress : public testing::TestWithParam<CommandRow> {
+  protected:
+    testing_support::ScriptedDialogs dialogs;
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
+    const std::string input = manyLines(100000);
+
+    void SetUp() override {
+        window.show();
+        for (widgets::ListArea* area : GetParam().inputs(form))
+            setAreaText(area, input);
+        setAreaText(GetParam().result(form), "antes\n");
+    }
+    void slowDown() {
+        window.setCommandPace([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    }
+};
+
+// What the window showed while the command ran, seen from the event loop.
+struct Seen {
+    bool box = false;
+    QString label;
+    QString cancelCaption;
+    bool cursorBusy = false;
+    bool keyChangedArea = false;
+};
+
+// Watches the running command from a timer; once the progress box is up, types
+// into an input area and then ends the command with stop.
+void watchAndStop(QWidget& window, widgets::ListArea* input, Seen& seen,
+                  const std::function<void(QProgressDialog*)>& stop) {
+    auto* timer = new QTimer(&window);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [&window, input, &seen, stop, timer] {
+        seen.cursorBusy = seen.cursorBusy || (QApplication::overrideCursor() &&
+                                              QApplication::overrideCursor()->shape() ==
+                                                  Qt::WaitCursor);
+        QProgressDialog* box = progressBox(window);
+        if (!box)
+            return;
+        timer->stop();
+        seen.box = true;
+        seen.label = box->labelText();
+        if (auto* cancel = box->findChild<QPushButton*>())
+            seen.cancelCaption = cancel->text();
+        const std::string before = areaText(input);
+        QTest::keyClick(input, Qt::Key_X);
+        seen.keyChangedArea = areaText(input) != before;
+        stop(box);
+    });
+    timer->start();
+}
+
+TEST_P(CommandProgress, ACancelLeavesEveryAreaAsItWas) {
+    slowDown();
+    widgets::ListArea* first = GetParam().inputs(form).front();
+    Seen seen;
+    watchAndStop(window, first, seen, [](QProgressDialog* box) {
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    GetParam().button(form)->click();
+
+    EXPECT_TRUE(seen.box) << "a slow command shows its progress";
+    EXPECT_EQ(seen.label.toStdString(), GetParam().label);
+    EXPECT_EQ(seen.cancelCaption.toStdString(), "Cancelar");
+    EXPECT_TRUE(seen.cursorBusy);
+    EXPECT_FALSE(seen.keyChangedArea) << "typing waits while the command reads the areas";
+    EXPECT_EQ(areaText(GetParam().result(form)), "antes\n");
+    for (widgets::ListArea* area : GetParam().inputs(form))
+        EXPECT_EQ(areaText(area), input);
+    EXPECT_EQ(progressBox(window), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dialogs.errors.empty()) << "a cancel is no failure";
+
+    // The window works as before: the same command, at full speed, runs through.
+    window.setCommandPace({});
+    GetParam().button(form)->click();
+    EXPECT_NE(areaText(GetParam().result(form)), "antes\n");
+    EXPECT_EQ(testing_support::areaLines(GetParam().result(form)).size(), GetParam().resultLines);
+}
+
+TEST_P(CommandProgress, ClosingTheWindowCancelsTheCommandAndKeepsTheWindow) {
+    slowDown();
+    Seen seen;
+    watchAndStop(window, GetParam().inputs(form).front(), seen,
+                 [this](QProgressDialog*) { window.close(); });
+    GetParam().button(form)->click();
+    EXPECT_TRUE(seen.box);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(areaText(GetParam().result(form)), "antes\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandProgress, testing::ValuesIn(commands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

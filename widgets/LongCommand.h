@@ -1,0 +1,40 @@
+#pragma once
+// Runs a command's work on another thread while the event loop keeps the
+// window painted. The wait cursor shows at once; input to the window waits
+// until the work ends; a command that passes a second shows a progress box
+// with "Cancelar". The work must only read what the window holds, and the
+// command writes its result once it has ended.
+
+#include "platform/Progress.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace widgets {
+
+class LongCommand {
+  public:
+    // How long a command runs before its progress box shows.
+    static constexpr int progressDelayMs = 1000;
+
+    // window: what the box is modal on, and whose input waits.
+    LongCommand(QWidget* window, QString label);
+
+    // Runs at every advance of the work's progress, on the working thread:
+    // tests slow the work down with it.
+    void setPace(std::function<void()> pace) { pace_ = std::move(pace); }
+
+    // Runs work off the event loop and returns once it has ended: true when it
+    // ran to its end, false when the user cancelled (work then threw
+    // platform::Cancelled, or would have). An exception from work passes on.
+    bool run(const std::function<void(platform::Progress&)>& work);
+
+  private:
+    QWidget* window_;
+    QString label_;
+    std::function<void()> pace_;
+};
+
+} // namespace widgets
