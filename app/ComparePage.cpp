@@ -1,6 +1,7 @@
 #include "ComparePage.h"
 
 #include "FormBuilder.h"
+#include "PageKeys.h"
 #include "widgets/RadioGroup.h"
 
 #include <QPushButton>
@@ -46,6 +47,8 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
     extractButton_ = button(this, "BitBtn1", QStringLiteral("Extraer"), 344, 352, 75, 25);
     tabOrder({list1_.area(), list2_.area(), result_.area(), actionGroup_, extractButton_,
               list1_.button(), list2_.button(), result_.button()});
+    addPageKeys(*this, {&list1_, &list2_, &result_}, *extractButton_,
+                QStringLiteral("Extrae las líneas que pide la acción"));
     connect(extractButton_, &QPushButton::clicked, this, &ComparePage::extract);
 }
 

@@ -47,13 +47,14 @@ class ListPane {
     void show(std::string_view text, lists::LineBreak lineBreak);
     void clear();
 
-  private:
     void open(); // the form's "Abrir" handlers: BitBtn3, BitBtn4, BitBtn6, BitBtn10
+    void save(); // the form's "Guardar" handlers: BitBtn5, BitBtn7, BitBtn11
+
+  private:
     // Opens a file into the area, as "Abrir" does once its dialog has answered;
     // a file dropped on the area comes here too.
     void load(const std::string& path);
     void read(const std::string& path); // throws platform::Failure
-    void save();                        // the form's "Guardar" handlers: BitBtn5, BitBtn7, BitBtn11
 
     const PageContext& context_;
     QLabel* caption_;
