@@ -45,7 +45,7 @@ void AffixPage::process() {
         const std::string_view input = source_.text();
         result_.clear(); // a run that fails from here on leaves no stale result
         result_.show(lists::addAffixes(prefix, suffix, lists::splitLines(input).lines),
-                     source_.lineBreak());
+                     source_.format());
     });
 }
 

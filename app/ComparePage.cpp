@@ -62,7 +62,7 @@ void ComparePage::extract() {
         result_.show(lists::joinLines(lists::compareLists(*action, lists::splitLines(text1).lines,
                                                           lists::splitLines(text2).lines,
                                                           context_.collator)),
-                     list1_.lineBreak());
+                     list1_.format());
     });
 }
 

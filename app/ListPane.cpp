@@ -1,9 +1,11 @@
 #include "ListPane.h"
 
+#include "EncodingMenu.h"
 #include "FormBuilder.h"
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/TextCodec.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
 
@@ -28,15 +30,22 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
                      [this, command] { command == Command::Open ? open() : save(); });
     QObject::connect(area_, &widgets::ListArea::fileDropped, area_,
                      [this](const std::string& path) { load(path); });
+    area_->addContextMenuEntries([this](QMenu& menu) { addEncodingEntries(menu); });
+    setFormat({});
 }
 
 std::string_view ListPane::text() const {
     return area_->text();
 }
 
-void ListPane::show(std::string_view text, lists::LineBreak lineBreak) {
+void ListPane::show(std::string_view text, const lists::ListFormat& format) {
     area_->setText(text);
-    lineBreak_ = lineBreak;
+    setFormat(format);
+}
+
+void ListPane::setFormat(const lists::ListFormat& format) {
+    format_ = format;
+    area_->setToolTip(platform::toQString(lists::describeFormat(format_)));
 }
 
 void ListPane::clear() {
@@ -54,26 +63,19 @@ void ListPane::load(const std::string& path) {
     context_.run([&] { read(path); });
 }
 
-void ListPane::read(const std::string& path) {
+void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
     try {
+        std::optional<widgets::BusyCursor> busy(std::in_place); // the encoding is found first
         // The file goes into the area as it is read, so a large one is never
         // held twice and the window repaints while it comes.
-        platform::FileReader file(path);
-        lists::ListFileDecoder decoder(path);
-        const auto nextText = [&]() -> std::string_view {
-            for (;;) {
-                const std::string_view piece = file.next();
-                if (piece.empty())
-                    return piece;
-                if (const std::string_view text = decoder.decode(piece); !text.empty())
-                    return text;
-            }
-        };
-        std::optional<widgets::BusyCursor> busy;
-        if (file.size() <= widgets::ListArea::largeText)
-            busy.emplace(); // a large file shows its own progress
-        if (area_->fillWithProgress(file.size(), nextText, area_->window()))
-            lineBreak_ = decoder.lineBreak();
+        lists::ListFileReader file(path, path, encoding);
+        if (file.size() > widgets::ListArea::largeText)
+            busy.reset(); // a large file shows its own progress
+        if (area_->fillWithProgress(file.expectedTextSize(), [&] { return file.next(); },
+                                    area_->window())) {
+            setFormat(file.format());
+            openedPath_ = path;
+        }
     } catch (const std::bad_alloc&) {
         throw platform::Failure::notEnoughMemory(path);
     }
@@ -83,9 +85,34 @@ void ListPane::save() {
     context_.run([this] {
         if (!context_.saveDialog.Execute())
             return;
+        lists::ListFormat format = format_;
+        // Never a substitute for a character the encoding cannot hold.
+        if (lists::firstUnencodableLine(text(), format.encoding)) {
+            if (!context_.dialogs.ask("La lista tiene caracteres que " +
+                                      platform::encodingName(format.encoding) +
+                                      " no puede guardar. ¿Guardarla en UTF-8?"))
+                return;
+            format.encoding = platform::Encoding::Utf8;
+            format.byteOrderMark = false;
+        }
         const widgets::BusyCursor busy;
-        lists::writeListFile(context_.saveDialog.FileName, text(), lineBreak_);
+        lists::writeListFile(context_.saveDialog.FileName, text(), format);
+        setFormat(format);
     });
+}
+
+void ListPane::addEncodingEntries(QMenu& menu) {
+    addEncodingMenu(menu, {format_, !openedPath_.empty(),
+                           [this](platform::Encoding encoding, bool byteOrderMark) {
+                               lists::ListFormat format = format_;
+                               format.encoding = encoding;
+                               format.byteOrderMark = byteOrderMark;
+                               setFormat(format);
+                           },
+                           [this](platform::Encoding encoding) {
+                               const std::string path = openedPath_;
+                               context_.run([&] { read(path, encoding); });
+                           }});
 }
 
 } // namespace app

@@ -3,11 +3,14 @@
 // button. The form puts the caption just above the area and the button under
 // the area's right edge, so the area's place gives all three.
 //
-// The area keeps the line break it is saved with: LF, or the first break of
-// the file last opened into it; a result takes the break of its tab's first list.
+// The area keeps the format it is saved with: the encoding, byte-order mark
+// and first line break of the file last opened into it (UTF-8 and LF before
+// any); a result takes the format of its tab's first list. Its context menu
+// shows the encoding and lets the user choose another.
 
 #include "PageContext.h"
-#include "lists/ListText.h"
+#include "lists/ListDocument.h"
+#include "lists/ListFile.h"
 
 #include <QRect>
 #include <QString>
@@ -15,6 +18,7 @@
 #include <string_view>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QWidget;
 namespace widgets {
@@ -42,9 +46,9 @@ class ListPane {
     // The area's text: bytes, LF after every line that has a break. A view
     // into the area, valid until its text changes.
     std::string_view text() const;
-    lists::LineBreak lineBreak() const { return lineBreak_; }
-    // Replaces the area's text in one fill; it is then saved with lineBreak.
-    void show(std::string_view text, lists::LineBreak lineBreak);
+    const lists::ListFormat& format() const { return format_; }
+    // Replaces the area's text in one fill; it is then saved in format.
+    void show(std::string_view text, const lists::ListFormat& format);
     void clear();
 
     void open(); // the form's "Abrir" handlers: BitBtn3, BitBtn4, BitBtn6, BitBtn10
@@ -54,13 +58,17 @@ class ListPane {
     // Opens a file into the area, as "Abrir" does once its dialog has answered;
     // a file dropped on the area comes here too.
     void load(const std::string& path);
-    void read(const std::string& path); // throws platform::Failure
+    // Throws platform::Failure.
+    void read(const std::string& path, lists::ReadEncoding encoding = std::nullopt);
+    void setFormat(const lists::ListFormat& format);
+    void addEncodingEntries(QMenu& menu);
 
     const PageContext& context_;
     QLabel* caption_;
     widgets::ListArea* area_;
     QPushButton* button_;
-    lists::LineBreak lineBreak_ = lists::LineBreak::Lf;
+    lists::ListFormat format_;
+    std::string openedPath_; // the file last opened into the area, to read again
 };
 
 } // namespace app

@@ -44,7 +44,7 @@ void SortPage::sort() {
         const std::string_view text = source_.text();
         result_.show(lists::joinLines(
                          lists::sortLines(order, lists::splitLines(text).lines, context_.collator)),
-                     source_.lineBreak());
+                     source_.format());
     });
 }
 

@@ -136,14 +136,18 @@ void TreePage::createDirectories() {
 }
 
 void TreePage::loadSession() {
-    const auto lines = tree::readSessionFile(startDirectory_);
+    const auto session = tree::readSessionFile(startDirectory_);
+    if (!session)
+        return;
+    // Written back in the encoding it came in, even when too short to use.
+    sessionEncoding_ = session->encoding;
     tree::TreeTemplate t = readTemplate();
-    if (lines && tree::applySessionLines(*lines, t))
+    if (tree::applySessionLines(session->lines, t))
         showTemplateTexts(t);
 }
 
 void TreePage::saveSession() const {
-    tree::writeSessionFile(startDirectory_, tree::sessionLines(readTemplate()));
+    tree::writeSessionFile(startDirectory_, tree::sessionLines(readTemplate()), sessionEncoding_);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 // keeps the template between runs.
 
 #include "PageContext.h"
+#include "lists/EncodingDetection.h"
 #include "tree/TreeTemplate.h"
 
 #include <QWidget>
@@ -49,6 +50,7 @@ class TreePage : public QWidget {
     // Resolved once at start-up: a later change of directory must not move the
     // session to where the next start does not look.
     const std::string startDirectory_;
+    lists::DetectedEncoding sessionEncoding_; // the session file's; UTF-8 when new
 
     QGroupBox* rootBox_;                        // GroupBox1
     QComboBox* volumeBox_;                      // DriveComboBox1

@@ -222,7 +222,7 @@ int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures f
     for (size_t i = 0; i < command.inputs.size(); ++i) {
         Area& area = control<Area>(form, command.inputs[i].area);
         watch.lap();
-        const lists::ListFileText file = lists::readListFile(command.inputs[i].path);
+        const lists::ListDocument file = lists::readListFile(command.inputs[i].path);
         const Lap read = watch.lap();
         if (file.text != area.text()) {
             std::fprintf(stderr, "%s holds other bytes than %s\n", command.inputs[i].area,

@@ -33,8 +33,10 @@ bool affixOnly(Tool tool) {
     return tool == Tool::Affix;
 }
 
-constexpr std::array<Option, 6> options{{
+constexpr std::array<Option, 8> options{{
     {'o', "output", true, everyTool},
+    {0, "encoding", true, everyTool},
+    {0, "output-encoding", true, everyTool},
     {0, "locale", true, collating},
     {'h', "help", false, everyTool},
     {'r', "reversed", false, sortOnly},
@@ -155,6 +157,14 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             command.output = value;
         else if (option->name == "locale")
             command.locale = value;
+        else if (option->name == "encoding" && value != "auto" &&
+                 !(command.encoding = platform::encodingFromName(value)))
+            fail("unknown encoding '" + value + "'");
+        else if (option->name == "encoding" && value == "auto")
+            command.encoding.reset();
+        else if (option->name == "output-encoding" &&
+                 !(command.outputEncoding = outputEncodingFromName(value)))
+            fail("unknown encoding '" + value + "'");
         else if (option->name == "reversed")
             command.reversed = true;
         else if (option->name == "prefix")
@@ -172,6 +182,20 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
 }
 
 } // namespace
+
+std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
+    std::string_view base = name;
+    bool mark = false;
+    for (std::string_view suffix : {"-bom", "-BOM"})
+        if (base.ends_with(suffix)) {
+            base.remove_suffix(suffix.size());
+            mark = true;
+        }
+    const std::optional<platform::Encoding> encoding = platform::encodingFromName(base);
+    if (!encoding || (mark && platform::byteOrderMark(*encoding).empty()))
+        return std::nullopt;
+    return OutputEncoding{*encoding, mark};
+}
 
 const char* toolName(Tool tool) {
     switch (tool) {

@@ -2,6 +2,8 @@
 // The command line read into what to do: open the window, print a help or the
 // version, run one list tool, or refuse a command line that makes no sense.
 
+#include "platform/Encoding.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,12 @@ enum class Action { FirstNotSecond, SecondNotFirst, Both, OnlyOne };
 // The list name that stands for standard input.
 inline constexpr const char* standardInputName = "-";
 
+// The encoding a result is written in, with or without a byte-order mark.
+struct OutputEncoding {
+    platform::Encoding encoding = platform::Encoding::Utf8;
+    bool byteOrderMark = false;
+};
+
 struct Command {
     Tool tool = Tool::Compare;
     Action action = Action::FirstNotSecond; // compare
@@ -25,6 +33,8 @@ struct Command {
     std::vector<std::string> lists;         // file names; "-" reads standard input
     std::optional<std::string> output;      // a file, instead of standard output
     std::optional<std::string> locale;      // instead of the environment's
+    std::optional<platform::Encoding> encoding;   // of the lists; nothing: found in each
+    std::optional<OutputEncoding> outputEncoding; // nothing: the first list's
 };
 
 struct Arguments {
@@ -45,6 +55,10 @@ struct Arguments {
 // opens the window when it names an existing file; file names alone are the
 // window's.
 Arguments parseArguments(int argc, const char* const argv[]);
+
+// An encoding's command-line name ("utf-8", "windows-1252"); with the
+// byte-order mark, the name followed by "-bom".
+std::optional<OutputEncoding> outputEncodingFromName(std::string_view name);
 
 // The command-line name of a tool ("compare") and of an action ("1-not-2").
 const char* toolName(Tool tool);

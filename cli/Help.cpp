@@ -1,5 +1,9 @@
 #include "Help.h"
 
+#include "platform/Encoding.h"
+
+#include <vector>
+
 namespace cli {
 namespace {
 
@@ -15,15 +19,53 @@ constexpr const char* localeOption =
     R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
                       de, C...) instead of LC_ALL, LC_COLLATE or LANG
 )";
+constexpr const char* encodingOptions =
+    R"(      --encoding NAME read the lists in encoding NAME instead of finding each
+                      list's own (auto, the default)
+      --output-encoding NAME
+                      write the result in encoding NAME, with a byte-order mark
+                      when NAME ends with -bom, instead of the first list's
+)";
 constexpr const char* helpOption = "  -h, --help          print this help\n";
 
-constexpr const char* listsAndExit = R"(
+// The names --encoding and --output-encoding take, as a wrapped list.
+std::string encodingNames() {
+    std::string names;
+    size_t lineStart = 0; // where the last line of names starts
+    for (const platform::Encoding encoding : platform::allEncodings()) {
+        std::vector<std::string> spellings{encodingKey(encoding)};
+        if (!platform::byteOrderMark(encoding).empty())
+            spellings.push_back(encodingKey(encoding) + "-bom");
+        for (const std::string& name : spellings) {
+            if (!names.empty())
+                names += ",";
+            if (names.empty() || names.size() - lineStart + name.size() > 76) {
+                names += "\n ";
+                lineStart = names.size();
+            }
+            names += " " + name;
+        }
+    }
+    return names;
+}
+
+std::string listsAndExit() {
+    return R"(
 A LIST given as - is read from standard input. A line ends at CR LF, CR or LF;
 every line of the result is followed by the line break of the first list (CR LF
 when its first line break is CR LF, otherwise LF).
 
+A list is read in the encoding its bytes show: UTF-8 or UTF-16 by a byte-order
+mark, UTF-16 without one when every other byte is NUL, UTF-8 when the bytes are
+(mostly) UTF-8, otherwise the Windows code page of the user's language
+(windows-1252 for Spanish). The result is written in the first list's encoding,
+byte-order mark included; a character that encoding cannot hold is an error,
+and nothing is written. The encodings:)" +
+           encodingNames() + R"(
+
 Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.
 )";
+}
 
 } // namespace
 
@@ -61,7 +103,7 @@ the locale: "Casa" equals "casa", "arbol" does not equal "árbol".
 Options:
   -h, --help      print this help, or with a command that command's help
       --version   print the version
-)" + listsAndExit +
+)" + listsAndExit() +
                "\nSee 'tarnel COMMAND --help' and 'man tarnel'.\n";
 
     switch (*tool) {
@@ -100,8 +142,8 @@ Options:
 )";
         break;
     }
-    return text + outputOption + (*tool == Tool::Affix ? "" : localeOption) + helpOption +
-           listsAndExit;
+    return text + outputOption + encodingOptions + (*tool == Tool::Affix ? "" : localeOption) + helpOption +
+           listsAndExit();
 }
 
 std::string versionText() {

@@ -5,6 +5,7 @@
 #include "Output.h"
 #include "app/ErrorDisplay.h"
 #include "lists/AffixStream.h"
+#include "lists/EncodingDetection.h"
 #include "lists/Compare.h"
 #include "lists/ListFile.h"
 #include "lists/Sort.h"
@@ -69,19 +70,36 @@ class Input {
     bool owned_;
 };
 
-lists::ListFileText readList(const std::string& name) {
+lists::ListDocument readList(const std::string& name, const Command& command) {
     const Input input(name);
-    return lists::parseListBytes(platform::readAllFrom(input.fd(), input.shown()), input.shown());
+    return lists::parseListBytes(platform::readAllFrom(input.fd(), input.shown()), input.shown(),
+                                 command.encoding);
 }
 
-// Every line followed by the line break.
-void writeLines(const std::vector<std::string_view>& lines, lists::LineBreak lineBreak,
-                Output& output) {
-    const std::string_view brk = lists::lineBreakBytes(lineBreak);
-    for (const std::string_view line : lines) {
-        output.write(line);
-        output.write(brk);
+// The format of the result: the first list's, in the encoding asked for.
+lists::ListFormat outputFormat(lists::ListFormat format, const Command& command) {
+    if (command.outputEncoding) {
+        format.encoding = command.outputEncoding->encoding;
+        format.byteOrderMark = command.outputEncoding->byteOrderMark;
     }
+    return format;
+}
+
+// Every line followed by the line break, in the format's encoding. Nothing is
+// written when a line does not fit the encoding.
+void writeLines(const std::vector<std::string_view>& lines, const lists::ListFormat& format,
+                Output& output) {
+    if (format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak}) {
+        const std::string_view brk = lists::lineBreakBytes(format.lineBreak);
+        for (const std::string_view line : lines) {
+            output.write(line);
+            output.write(brk);
+        }
+        return;
+    }
+    // Encoded whole before the first byte goes out, so that a line the
+    // encoding cannot hold stops the command before anything is written.
+    output.write(lists::listFileBytes(lists::joinLines(lines), format));
 }
 
 lists::CompareAction compareAction(Action action) {
@@ -99,51 +117,92 @@ lists::CompareAction compareAction(Action action) {
 }
 
 void compare(const Command& command, const platform::Collator& collator) {
-    const lists::ListFileText first = readList(command.lists[0]);
-    const lists::ListFileText second = readList(command.lists[1]);
+    const lists::ListDocument first = readList(command.lists[0], command);
+    const lists::ListDocument second = readList(command.lists[1], command);
     const std::vector<std::string_view> result =
         lists::compareLists(compareAction(command.action), lists::splitLines(first.text).lines,
                             lists::splitLines(second.text).lines, collator);
     Output output(command.output);
-    writeLines(result, first.lineBreak, output);
+    writeLines(result, outputFormat(first.format, command), output);
     output.commit();
 }
 
 void sort(const Command& command, const platform::Collator& collator) {
-    const lists::ListFileText list = readList(command.lists[0]);
+    const lists::ListDocument list = readList(command.lists[0], command);
     const std::vector<std::string_view> result =
         lists::sortLines(command.reversed ? lists::SortOrder::ReversedText : lists::SortOrder::Text,
                          lists::splitLines(list.text).lines, collator);
     Output output(command.output);
-    writeLines(result, list.lineBreak, output);
+    writeLines(result, outputFormat(list.format, command), output);
     output.commit();
 }
 
 // The list streams through: a block read, its lines written, the next block.
 void affix(const Command& command) {
     Input input(command.lists[0]);
-    // Written to standard output as it comes, a result cannot be taken back: a
-    // file is first read through for a NUL, which would refuse it.
-    if (!command.output && input.rereadable()) {
-        std::string start;
+    // A file is read through first for its encoding (and a NUL, which would
+    // refuse it before anything is written); other input is held whole.
+    std::optional<std::string> held;
+    lists::DetectedEncoding encoding;
+    if (input.rereadable() && command.encoding) {
+        char start[3];
+        const ssize_t got = ::pread(input.fd(), start, sizeof start, 0);
+        encoding = lists::chosenEncoding(*command.encoding,
+                                         std::string_view(start, got > 0 ? size_t(got) : 0));
+    } else if (input.rereadable()) {
+        lists::EncodingDetector detector;
         platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view block) {
-            if (start.size() < 2)
-                start.append(block.substr(0, 2 - start.size()));
-            lists::refuseNul(block, start, input.shown());
+            detector.feed(block);
         });
+        encoding = detector.result(input.shown(), platform::legacyEncodingFromEnvironment());
         if (::lseek(input.fd(), 0, SEEK_SET) != 0)
             throw platform::Failure::cannotOpen(input.shown());
+    } else {
+        held = platform::readAllFrom(input.fd(), input.shown());
+        if (!command.encoding)
+            encoding = lists::detectEncoding(*held, input.shown(),
+                                         platform::legacyEncodingFromEnvironment());
     }
+    if (held && command.encoding)
+        encoding = lists::chosenEncoding(*command.encoding, *held);
+    // The stream writes each line's break itself; the encoder only encodes.
+    lists::ListFormat format = outputFormat({encoding.encoding, encoding.byteOrderMark}, command);
+    const bool sameEncoding = format.encoding == encoding.encoding;
+    const std::string affixes = command.prefix + command.suffix;
+    // Lines decoded from an encoding go back into it; only the texts added, or
+    // another encoding, may not fit, and then nothing may be written before
+    // the whole result is known to fit.
+    const bool mayNotFit = format.encoding != platform::Encoding::Utf8 &&
+                           (!sameEncoding || lists::firstUnencodableLine(affixes, format.encoding));
+    std::optional<std::string> whole;
+    if (mayNotFit && !command.output)
+        whole.emplace();
     Output output(command.output);
-    lists::AffixStream stream(command.prefix, command.suffix, input.shown());
+    lists::AffixStream stream(command.prefix, command.suffix, input.shown(), encoding);
+    lists::ListFileEncoder encoder(format);
     std::string block;
-    platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view bytes) {
-        stream.feed(bytes, block);
-        output.write(block);
+    std::string bytes;
+    const auto put = [&] {
+        bytes.clear();
+        encoder.encode(block, bytes);
         block.clear();
-    });
+        if (whole)
+            whole->append(bytes);
+        else
+            output.write(bytes);
+    };
+    const auto feed = [&](std::string_view piece) {
+        stream.feed(piece, block);
+        put();
+    };
+    if (held)
+        feed(*held);
+    else
+        platform::readInBlocks(input.fd(), input.shown(), feed);
     stream.finish(block);
-    output.write(block);
+    put();
+    if (whole)
+        output.write(*whole);
     output.commit();
 }
 

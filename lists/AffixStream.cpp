@@ -4,8 +4,9 @@
 
 namespace lists {
 
-AffixStream::AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath)
-    : prefix_(prefix), suffix_(suffix), decoder_(std::move(shownPath)) {}
+AffixStream::AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath,
+                         DetectedEncoding encoding)
+    : prefix_(prefix), suffix_(suffix), decoder_(std::move(shownPath), encoding) {}
 
 void AffixStream::emit(std::string_view line, std::string& out) const {
     // Called once the break is known, or at the end, where an unknown one is LF.
@@ -13,7 +14,10 @@ void AffixStream::emit(std::string_view line, std::string& out) const {
 }
 
 void AffixStream::feed(std::string_view bytes, std::string& out) {
-    const std::string_view text = decoder_.decode(bytes);
+    take(decoder_.decode(bytes), out);
+}
+
+void AffixStream::take(std::string_view text, std::string& out) {
     if (firstLineWaits_ && decoder_.firstBreak()) {
         firstLineWaits_ = false;
         emit(firstLine_, out);
@@ -45,6 +49,7 @@ void AffixStream::feed(std::string_view bytes, std::string& out) {
 }
 
 void AffixStream::finish(std::string& out) {
+    take(decoder_.finish(), out);
     if (firstLineWaits_)
         emit(firstLine_, out);
     if (!partial_.empty())

@@ -1,6 +1,6 @@
 #pragma once
 // The prefix and suffix tool over a list file's bytes as they come, block by
-// block, so that a list of any length passes through a small buffer. The bytes
+// block, in the file's encoding, so that a list of any length passes through a small buffer. The bytes
 // it gives are those of reading the whole file and saving the tool's result:
 // every line as prefix + line + suffix, followed by the file's first line break
 // (CR LF when that is CR LF, otherwise LF).
@@ -14,8 +14,9 @@ namespace lists {
 
 class AffixStream {
   public:
-    // shownPath names the file in a failure's message.
-    AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath);
+    // shownPath names the file in a failure's message; encoding is the file's.
+    AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath,
+                DetectedEncoding encoding = {});
 
     // Takes the next bytes of the file and appends to out the result of every
     // line they end. Throws platform::Failure when the bytes hold a NUL, as
@@ -24,7 +25,11 @@ class AffixStream {
     // The end of the file: appends the result of a last line without a break.
     void finish(std::string& out);
 
+    // The file's format, once finished.
+    ListFormat format() const { return decoder_.format(); }
+
   private:
+    void take(std::string_view text, std::string& out);
     void emit(std::string_view line, std::string& out) const;
 
     std::string prefix_;

@@ -1,7 +1,6 @@
 #include "ListFile.h"
 
 #include "platform/Failure.h"
-#include "platform/Files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,28 +8,58 @@
 namespace lists {
 namespace {
 
-bool startsWithUtf16Mark(std::string_view bytes) {
-    return bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
-                                 (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+using platform::Encoding;
+
+// The encoding of a file on disk: a pass over its bytes, or only its start
+// when the user chose the encoding.
+DetectedEncoding encodingOfFile(const std::string& path, const std::string& shownPath,
+                                ReadEncoding encoding) {
+    platform::FileReader file(path, shownPath);
+    if (encoding)
+        return chosenEncoding(*encoding, file.next());
+    EncodingDetector detector;
+    for (std::string_view piece = file.next(); !piece.empty(); piece = file.next())
+        detector.feed(piece);
+    return detector.result(shownPath, platform::legacyEncodingFromEnvironment());
+}
+
+size_t lineBreaksIn(std::string_view text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 } // namespace
 
-void refuseNul(std::string_view piece, std::string_view fileStart, const std::string& shownPath) {
-    // Loading only up to a NUL would drop the rest of the file without a word.
-    if (std::memchr(piece.data(), '\0', piece.size()) != nullptr) {
-        if (startsWithUtf16Mark(fileStart))
-            throw platform::Failure::utf16Text(shownPath);
-        throw platform::Failure::notAText(shownPath);
-    }
+DetectedEncoding chosenEncoding(Encoding encoding, std::string_view fileStart) {
+    const std::string_view mark = platform::byteOrderMark(encoding);
+    return {encoding, !mark.empty() && fileStart.starts_with(mark)};
 }
 
-ListFileDecoder::ListFileDecoder(std::string shownPath) : shownPath_(std::move(shownPath)) {}
+ListFileDecoder::ListFileDecoder(std::string shownPath, DetectedEncoding encoding)
+    : shownPath_(std::move(shownPath)), encoding_(encoding), decoder_(encoding.encoding),
+      markLeft_(encoding.byteOrderMark ? platform::byteOrderMark(encoding.encoding).size() : 0) {}
 
 std::string_view ListFileDecoder::decode(std::string_view piece) {
-    if (start_.size() < 2)
-        start_.append(piece.substr(0, 2 - start_.size()));
-    refuseNul(piece, start_, shownPath_);
+    const size_t mark = std::min(markLeft_, piece.size());
+    piece.remove_prefix(mark);
+    markLeft_ -= mark;
+    if (encoding_.encoding != Encoding::Utf8) {
+        decoded_.clear();
+        decoder_.decode(piece, decoded_);
+        piece = decoded_;
+    }
+    return breakLines(piece);
+}
+
+std::string_view ListFileDecoder::finish() {
+    decoded_.clear();
+    decoder_.finish(decoded_);
+    return breakLines(decoded_);
+}
+
+std::string_view ListFileDecoder::breakLines(std::string_view piece) {
+    // Loading only up to a NUL would drop the rest of the file without a word.
+    if (std::memchr(piece.data(), '\0', piece.size()) != nullptr)
+        throw platform::Failure::notAText(shownPath_);
     if (piece.empty())
         return piece;
     if (afterCr_) {
@@ -71,42 +100,104 @@ std::string_view ListFileDecoder::decode(std::string_view piece) {
     return text_;
 }
 
-ListFileText parseListBytes(std::string bytes, const std::string& shownPath) {
-    ListFileDecoder decoder(shownPath);
-    const std::string_view text = decoder.decode(bytes);
-    ListFileText file;
-    file.lineBreak = decoder.lineBreak();
-    file.text = text.data() == bytes.data() ? std::move(bytes) : std::string(text);
-    return file;
+ListFileReader::ListFileReader(const std::string& path, const std::string& shownPath,
+                               ReadEncoding encoding)
+    : file_(path, shownPath), decoder_(shownPath, encodingOfFile(path, shownPath, encoding)) {}
+
+size_t ListFileReader::expectedTextSize() const {
+    const Encoding encoding = decoder_.format().encoding;
+    if (platform::isUtf16(encoding))
+        return file_.size() / 2 + file_.size() / 8; // mostly Latin text: one byte a unit, some two
+    if (platform::isLegacy(encoding))
+        return file_.size() + file_.size() / 8; // some letters take two bytes
+    return file_.size();
 }
 
-ListFileText readListFile(const std::string& path) {
-    return readListFile(path, path);
-}
-
-ListFileText readListFile(const std::string& path, const std::string& shownPath) {
-    return parseListBytes(platform::readWholeFile(path, shownPath), shownPath);
-}
-
-std::string listFileBytes(std::string_view text, LineBreak lineBreak) {
-    if (lineBreak == LineBreak::Lf)
-        return std::string(text);
-    const size_t breaks = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-    std::string bytes;
-    bytes.reserve(text.size() + breaks);
-    for (char c : text) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
+std::string_view ListFileReader::next() {
+    while (!finished_) {
+        const std::string_view piece = file_.next();
+        if (piece.empty()) {
+            finished_ = true;
+            return decoder_.finish();
+        }
+        if (const std::string_view text = decoder_.decode(piece); !text.empty())
+            return text;
     }
+    return {};
+}
+
+ListDocument parseListBytes(std::string bytes, const std::string& shownPath,
+                            ReadEncoding encoding) {
+    const DetectedEncoding detected =
+        encoding ? chosenEncoding(*encoding, bytes)
+                 : detectEncoding(bytes, shownPath, platform::legacyEncodingFromEnvironment());
+    ListFileDecoder decoder(shownPath, detected);
+    const std::string_view text = decoder.decode(bytes);
+    ListDocument document;
+    if (text.data() == bytes.data() && text.size() == bytes.size()) {
+        document.text = std::move(bytes); // UTF-8 with LF breaks: nothing to copy
+    } else {
+        document.text.assign(text);
+    }
+    document.text.append(decoder.finish());
+    document.format = decoder.format();
+    return document;
+}
+
+ListDocument readListFile(const std::string& path, ReadEncoding encoding) {
+    return readListFile(path, path, encoding);
+}
+
+ListDocument readListFile(const std::string& path, const std::string& shownPath,
+                          ReadEncoding encoding) {
+    return parseListBytes(platform::readWholeFile(path, shownPath), shownPath, encoding);
+}
+
+ListFileEncoder::ListFileEncoder(const ListFormat& format) : format_(format) {}
+
+void ListFileEncoder::encode(std::string_view text, std::string& out) {
+    if (!started_) {
+        started_ = true;
+        if (format_.byteOrderMark)
+            out.append(platform::byteOrderMark(format_.encoding));
+    }
+    std::string_view broken = text;
+    if (format_.lineBreak == LineBreak::CrLf) {
+        broken_.clear();
+        broken_.reserve(text.size() + text.size() / 8);
+        for (const char c : text) {
+            if (c == '\n')
+                broken_ += '\r';
+            broken_ += c;
+        }
+        broken = broken_;
+    }
+    if (const std::optional<size_t> at = platform::encode(format_.encoding, broken, out))
+        throw platform::Failure::unencodable(lines_ + lineBreaksIn(broken.substr(0, *at)) + 1,
+                                             platform::encodingName(format_.encoding));
+    lines_ += lineBreaksIn(text);
+}
+
+std::optional<size_t> firstUnencodableLine(std::string_view text, Encoding encoding) {
+    if (encoding == Encoding::Utf8)
+        return std::nullopt;
+    std::string bytes;
+    if (const std::optional<size_t> at = platform::encode(encoding, text, bytes))
+        return lineBreaksIn(text.substr(0, *at)) + 1;
+    return std::nullopt;
+}
+
+std::string listFileBytes(std::string_view text, const ListFormat& format) {
+    std::string bytes;
+    ListFileEncoder(format).encode(text, bytes);
     return bytes;
 }
 
-void writeListFile(const std::string& path, std::string_view text, LineBreak lineBreak) {
-    if (lineBreak == LineBreak::Lf)
-        platform::writeFileAtomically(path, text);
+void writeListFile(const std::string& path, std::string_view text, const ListFormat& format) {
+    if (format == ListFormat{})
+        platform::writeFileAtomically(path, text); // the text is the file: no copy
     else
-        platform::writeFileAtomically(path, listFileBytes(text, lineBreak));
+        platform::writeFileAtomically(path, listFileBytes(text, format));
 }
 
 } // namespace lists

@@ -1,7 +1,10 @@
 #pragma once
-// List files: plain text read into a list area's text and written from one.
+// List files: their bytes, in whatever encoding they came, read into a list
+// area's text (UTF-8, LF-broken), and that text written back in a list's format.
 
-#include "ListText.h"
+#include "EncodingDetection.h"
+#include "ListDocument.h"
+#include "platform/Files.h"
 
 #include <optional>
 #include <string>
@@ -9,56 +12,110 @@
 
 namespace lists {
 
-// A list file as a list area holds it.
-struct ListFileText {
-    std::string text;                    // LF after every line that had a break
-    LineBreak lineBreak = LineBreak::Lf; // the file's first line break
-};
+// How a file's bytes are read: by the detection rule, or in an encoding the
+// user chose (a byte-order mark of that encoding at the start is then the
+// file's, not text).
+using ReadEncoding = std::optional<platform::Encoding>;
 
-// The text of a file's bytes: CR LF, a lone CR and a lone LF each end a line and
-// become LF. The line break is CR LF when the first break is CR LF, else LF.
-// Throws platform::Failure naming shownPath when the bytes hold a NUL, which no
-// line can carry (binary data or UTF-16 text).
-ListFileText parseListBytes(std::string bytes, const std::string& shownPath);
+// The encoding of bytes that begin with fileStart when the user chose encoding.
+DetectedEncoding chosenEncoding(platform::Encoding encoding, std::string_view fileStart);
 
 // A list file's bytes turned into a list area's text piece by piece as they
-// are read, so that a large file need not be held whole on the way: the rules
-// of parseListBytes, across the edges of the pieces.
+// are read, so that a large file need not be held whole on the way: the
+// byte-order mark dropped, the encoding decoded, and CR LF, a lone CR and a
+// lone LF each ending a line as LF. The line break is CR LF when the file's
+// first break is CR LF, else LF.
 class ListFileDecoder {
   public:
-    explicit ListFileDecoder(std::string shownPath);
+    ListFileDecoder(std::string shownPath, DetectedEncoding encoding);
 
     // The text of the next piece of the file; it may be empty. A view into
-    // piece or into the decoder, valid until the next call. Throws the NUL
-    // refusals of parseListBytes.
+    // piece or into the decoder, valid until the next call. Throws
+    // platform::Failure naming the file when the text holds a NUL, which no
+    // line can carry.
     std::string_view decode(std::string_view piece);
+    // The text that a character cut at the file's end left; call once, last.
+    std::string_view finish();
     // The file's first line break, once every piece is decoded.
     LineBreak lineBreak() const { return break_.value_or(LineBreak::Lf); }
     // The file's first line break as soon as the pieces so far settle it.
     std::optional<LineBreak> firstBreak() const { return break_; }
+    // The file's format, once every piece is decoded.
+    ListFormat format() const { return {encoding_.encoding, encoding_.byteOrderMark, lineBreak()}; }
 
   private:
+    std::string_view breakLines(std::string_view text);
+
     std::string shownPath_;
-    std::string start_; // the file's first two bytes, to name UTF-16 text
-    std::string text_;  // the last piece's text, when it had a CR to turn
+    DetectedEncoding encoding_;
+    platform::Decoder decoder_;
+    size_t markLeft_;     // bytes of the byte-order mark still to drop
+    std::string decoded_; // the last piece's text, when it was not UTF-8
+    std::string text_;    // the last piece's text, when it had a CR to turn
     std::optional<LineBreak> break_;
     bool afterCr_ = false; // the last piece ended with a CR: a first LF belongs to it
     bool crFirst_ = false; // that CR is the file's first break
 };
 
-// Throws the refusal above when piece, some bytes of a file that starts with
-// fileStart, holds a NUL.
-void refuseNul(std::string_view piece, std::string_view fileStart, const std::string& shownPath);
+// A list file read into text piece by piece: a first pass over the file finds
+// its encoding, the second decodes it.
+class ListFileReader {
+  public:
+    // Throws platform::Failure as platform::FileReader does, and the NUL refusal.
+    ListFileReader(const std::string& path, const std::string& shownPath,
+                   ReadEncoding encoding = std::nullopt);
+
+    // The file's size in bytes.
+    size_t size() const { return file_.size(); }
+    // About how many bytes of text the file gives, to make room for them.
+    size_t expectedTextSize() const;
+    // The next text, empty at the end. Valid until the next call.
+    std::string_view next();
+    // The file's format, once next() has given its empty end.
+    ListFormat format() const { return decoder_.format(); }
+
+  private:
+    platform::FileReader file_;
+    ListFileDecoder decoder_;
+    bool finished_ = false;
+};
+
+// The text of a file's bytes held whole.
+ListDocument parseListBytes(std::string bytes, const std::string& shownPath,
+                            ReadEncoding encoding = std::nullopt);
 
 // Reads a list file. Throws platform::Failure ("Cannot open file <path>", or the
 // refusals above); shownPath is the path as the user should see it.
-ListFileText readListFile(const std::string& path);
-ListFileText readListFile(const std::string& path, const std::string& shownPath);
+ListDocument readListFile(const std::string& path, ReadEncoding encoding = std::nullopt);
+ListDocument readListFile(const std::string& path, const std::string& shownPath,
+                          ReadEncoding encoding = std::nullopt);
 
-// The bytes of a file holding text: every LF becomes lineBreak, nothing else changes.
-std::string listFileBytes(std::string_view text, LineBreak lineBreak);
+// Text written in a list's format piece by piece: the byte-order mark first,
+// every LF as the line break, every character in the encoding. Each piece must
+// end between two characters (a line's end does).
+class ListFileEncoder {
+  public:
+    explicit ListFileEncoder(const ListFormat& format);
+    // Appends the bytes of text to out. Throws platform::Failure naming the
+    // line (counted over every piece) of the first character that the
+    // encoding cannot hold.
+    void encode(std::string_view text, std::string& out);
 
-// Writes the text with its line breaks as lineBreak, atomically. Throws platform::Failure.
-void writeListFile(const std::string& path, std::string_view text, LineBreak lineBreak);
+  private:
+    ListFormat format_;
+    bool started_ = false;
+    size_t lines_ = 0; // line breaks in the pieces before
+    std::string broken_;
+};
+
+// The line (from 1) of the first character in text that the encoding cannot
+// hold, or nothing when it holds them all.
+std::optional<size_t> firstUnencodableLine(std::string_view text, platform::Encoding encoding);
+
+// The bytes of a file holding text in format. Throws as ListFileEncoder.
+std::string listFileBytes(std::string_view text, const ListFormat& format);
+
+// Writes text in format, atomically. Throws platform::Failure.
+void writeListFile(const std::string& path, std::string_view text, const ListFormat& format);
 
 } // namespace lists

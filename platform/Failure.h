@@ -24,9 +24,10 @@ class Failure : public std::runtime_error {
     static Failure notAText(const std::string& path) {
         return Failure("Cannot open file " + path + ": it holds NUL bytes and is not a text file");
     }
-    static Failure utf16Text(const std::string& path) {
-        return Failure("Cannot open file " + path +
-                       ": it is UTF-16 text; save it as UTF-8 and open it again");
+    // Text that a file's encoding cannot hold: nothing is written.
+    static Failure unencodable(size_t line, const std::string& encoding) {
+        return Failure("Line " + std::to_string(line) + " holds a character that " + encoding +
+                       " cannot hold; nothing was written");
     }
     static Failure outOfMemory() { return Failure("Out of memory"); }
     // A file larger than the memory that is left.

@@ -1,12 +1,8 @@
 #include "TextCodec.h"
 
 namespace platform {
-namespace {
 
-constexpr char16_t escapeBase = 0xDC00; // U+DC80..U+DCFF stand for bytes 0x80..0xFF
-
-// Length of the valid UTF-8 sequence at s[i], with its code point, or 0 when invalid.
-size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
+size_t utf8Sequence(std::string_view s, size_t i, char32_t& cp) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     size_t len;
     char32_t min;
@@ -32,9 +28,20 @@ size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
+    return len;
+}
+
+namespace {
+
+constexpr char16_t escapeBase = 0xDC00; // U+DC80..U+DCFF stand for bytes 0x80..0xFF
+
+// Length of the sequence at s[i] as the codec reads it, with its code point,
+// or 0 when its bytes are escaped.
+size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
+    const size_t len = utf8Sequence(s, i, cp);
     // Characters that a text document would take as structure rather than text
     // (paragraph separator, frame markers) are escaped so that they stay bytes.
-    if (cp == 0x2029 || cp == 0xFDD0 || cp == 0xFDD1)
+    if (len != 0 && (cp == 0x2029 || cp == 0xFDD0 || cp == 0xFDD1))
         return 0;
     return len;
 }

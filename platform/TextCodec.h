@@ -21,6 +21,10 @@ void encodeUtf16(std::u16string_view text, std::string& out);
 // sequence is a character of its own.
 size_t characterLength(std::string_view bytes, size_t i);
 
+// Length of the well-formed UTF-8 sequence at bytes[i] (i < size), its code
+// point in cp; 0 when the bytes there are no such sequence.
+size_t utf8Sequence(std::string_view bytes, size_t i, char32_t& cp);
+
 // Appends the UTF-8 bytes of one code point.
 void appendCodePoint(char32_t c, std::string& out);
 

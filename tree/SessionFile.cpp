@@ -61,17 +61,24 @@ std::string sessionFilePath(const std::string& directory) {
 }
 
 // The user knows the file by its name alone; the messages name it that way.
-std::optional<lists::LineList> readSessionFile(const std::string& directory) {
+std::optional<SessionFile> readSessionFile(const std::string& directory) {
     const std::string path = sessionFilePath(directory);
     if (!platform::fileExists(path))
         return std::nullopt;
-    const lists::ListFileText file = lists::readListFile(path, std::string(sessionFileName));
-    return lists::LineList::fromSplitText(lists::splitLines(file.text));
+    const lists::ListDocument file = lists::readListFile(path, std::string(sessionFileName));
+    return SessionFile{lists::LineList::fromSplitText(lists::splitLines(file.text)),
+                       {file.format.encoding, file.format.byteOrderMark}};
 }
 
-void writeSessionFile(const std::string& directory, const lists::LineList& lines) {
-    platform::writeFileAtomically(sessionFilePath(directory), lines.Text(),
-                                  std::string(sessionFileName));
+void writeSessionFile(const std::string& directory, const lists::LineList& lines,
+                      lists::DetectedEncoding encoding) {
+    const std::string text = lines.Text();
+    std::string bytes;
+    if (encoding.byteOrderMark)
+        bytes.append(platform::byteOrderMark(encoding.encoding));
+    if (platform::encode(encoding.encoding, text, bytes))
+        bytes = text; // UTF-8 keeps every character, and the next start reads it so
+    platform::writeFileAtomically(sessionFilePath(directory), bytes, std::string(sessionFileName));
 }
 
 } // namespace tree

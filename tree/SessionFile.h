@@ -4,6 +4,7 @@
 // the directory the program was started in.
 
 #include "TreeTemplate.h"
+#include "lists/EncodingDetection.h"
 #include "lists/LineList.h"
 
 #include <optional>
@@ -29,13 +30,22 @@ bool applySessionLines(const lists::LineList& lines, TreeTemplate& t);
 // The session file's path in directory.
 std::string sessionFilePath(const std::string& directory);
 
-// The lines of the session file in directory, or nothing when it holds no such
-// file (a directory of that name is no file). Throws platform::Failure naming
-// the file as "Tarnelv1.INI".
-std::optional<lists::LineList> readSessionFile(const std::string& directory);
+// A session file's lines, and the encoding it was written in: UTF-8, or the
+// legacy page of a file written on Windows, read as a list file is read.
+struct SessionFile {
+    lists::LineList lines;
+    lists::DetectedEncoding encoding;
+};
 
-// Replaces the session file in directory atomically. Throws platform::Failure
+// The session file in directory, or nothing when it holds no such file (a
+// directory of that name is no file). Throws platform::Failure naming the file
+// as "Tarnelv1.INI".
+std::optional<SessionFile> readSessionFile(const std::string& directory);
+
+// Replaces the session file in directory atomically, in encoding; in UTF-8
+// when that encoding cannot hold every character. Throws platform::Failure
 // naming the file as "Tarnelv1.INI".
-void writeSessionFile(const std::string& directory, const lists::LineList& lines);
+void writeSessionFile(const std::string& directory, const lists::LineList& lines,
+                      lists::DetectedEncoding encoding = {});
 
 } // namespace tree

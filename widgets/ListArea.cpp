@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -306,25 +307,6 @@ void ListArea::keyPressEvent(QKeyEvent* event) {
     QsciScintilla::keyPressEvent(event);
 }
 
-void ListArea::contextMenuEvent(QContextMenuEvent* event) {
-    if (!contextMenuNeeded(event->x(), event->y()))
-        return;
-    QMenu* menu = createStandardContextMenu();
-    // QScintilla enables its Undo and Redo by the shown text alone.
-    const auto keyOf = [this](QsciCommand::Command command) {
-        const QsciCommand* bound = standardCommands()->find(command);
-        return bound ? QKeySequence(bound->key()) : QKeySequence();
-    };
-    for (QAction* action : menu->actions()) {
-        if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Undo))
-            action->setEnabled(!isReadOnly() && canUndo());
-        else if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Redo))
-            action->setEnabled(!isReadOnly() && canRedo());
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
 void ListArea::useCharacterIndex() {
     // Built when first asked for in each document, never during a fill: it
     // costs a pass over every line.
@@ -370,6 +352,30 @@ void ListArea::changeEvent(QEvent* event) {
         applyFont();
     else if (event->type() == QEvent::PaletteChange)
         applyColours();
+}
+
+void ListArea::addContextMenuEntries(std::function<void(QMenu&)> fill) {
+    menuEntries_.push_back(std::move(fill));
+}
+
+void ListArea::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!menu)
+        return;
+    // QScintilla enables its Undo and Redo by the shown text alone.
+    const auto keyOf = [this](QsciCommand::Command command) {
+        const QsciCommand* bound = standardCommands()->find(command);
+        return bound ? QKeySequence(bound->key()) : QKeySequence();
+    };
+    for (QAction* action : menu->actions()) {
+        if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Undo))
+            action->setEnabled(!isReadOnly() && canUndo());
+        else if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Redo))
+            action->setEnabled(!isReadOnly() && canRedo());
+    }
+    for (const auto& fill : menuEntries_)
+        fill(*menu);
+    menu->exec(event->globalPos());
 }
 
 bool ListArea::canInsertFromMimeData(const QMimeData* source) const {

@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class QMenu;
 
 namespace widgets {
 
@@ -72,6 +75,10 @@ class ListArea : public QsciScintilla {
     bool canUndo() const;
     bool canRedo() const;
 
+    // Adds entries to the area's context menu each time it opens, after the
+    // editing entries.
+    void addContextMenuEntries(std::function<void(QMenu&)> fill);
+
   signals:
     // A file was dropped on the area; the area does not change by itself.
     // Areas with no receiver take a dropped file as text. Dropped text is
@@ -121,6 +128,7 @@ class ListArea : public QsciScintilla {
     KeptText beforeFill_; // the text the latest fill replaced
     KeptText undoneFill_; // a fill taken back by undo, for redo
     bool clearedForFill_ = false;
+    std::vector<std::function<void(QMenu&)>> menuEntries_;
 };
 
 } // namespace widgets

@@ -49,7 +49,8 @@ TEST_F(Drop, AFileDroppedOnAListAreaOpensThere) {
          {form.Memo1, form.Memo2, form.Memo3, form.Memo6, form.Memo7, form.Memo11, form.Memo12}) {
         area->setText("old\n");
         dropFile(area, path);
-        EXPECT_EQ(areaText(area), "uno\ndos\n\xFF") << area->objectName().toStdString();
+        // The file is Windows-1252: its last byte is a letter.
+        EXPECT_EQ(areaText(area), "uno\ndos\n\xC3\xBF") << area->objectName().toStdString();
     }
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(dialogs.fileRequests.empty()) << "a drop asks for no file";

@@ -227,14 +227,14 @@ TEST_F(TreeTab, AHalfMadeTreeIsSaidAtTheEnd) {
 TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     const std::string bytes =
         " b\xc2\xa0"
-        "ase \r\n\r\npost1\r\n\xff\xfe\r\npost2\r\n" +
+        "a\xc3\xb1o \r\n\r\npost1\r\n\xff\xfe\r\npost2\r\n" +
         std::string(40000, 'p') + "\r\npost3\r\n" +
         "x\r\n\r\n  \r\n*-*-*-*-*-*-*-*-*-*-*\r\nz\r\n*-*-*-*-*-*-*-*-*-*-*\r\n";
     TempDir::write(start + "/Tarnelv1.INI", bytes);
     TForm1 window(&dialogs, start);
     testing_support::FormControls form(window);
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0ase "));
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0a\u00f1o "));
     EXPECT_EQ(form.Edit2->text(), "");
     EXPECT_EQ(form.Edit8->text().size(), 40000) << "a long field is not cut";
     EXPECT_EQ(testing_support::areaLines(form.Memo8), (std::vector<std::string>{"x", "", "  "}));

@@ -93,6 +93,10 @@ TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
         {"one line, no break at all", "Solo", "solo"},
         {"lone CR", "x\ry\rX", "Y\r"},
         {"blank lines and spaces", "\n \n\n a\nA \n", " A\n\n"},
+        {"Windows-1252 against UTF-8", "\xC1RBOL\r\nca\xF1" "a\r\nzapato\r\n", "árbol\nCAÑA\n"},
+        {"UTF-16 with a mark against Windows-1252",
+         std::string("\xFF\xFE" "z\0\r\0\n\0\xC1\0r\0b\0o\0l\0\r\0\n\0", 22), "\xE1rbol\r\n"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBFuno\nDos\n", "dos\n"},
     };
     const std::pair<const char*, int> actions[] = {
         {"1-not-2", 0}, {"2-not-1", 1}, {"both", 2}, {"only-one", 3}};

@@ -29,40 +29,47 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
     const Row rows[] = {
         {"compare",
          {"compare", "1-not-2", "a", "b"},
-         {Tool::Compare, Action::FirstNotSecond, false, "", "", L{"a", "b"}, {}, {}}},
+         {Tool::Compare, Action::FirstNotSecond, false, "", "", L{"a", "b"}, {}, {}, {}, {}}},
         {"each action",
          {"compare", "2-not-1", "a", "b"},
-         {Tool::Compare, Action::SecondNotFirst, false, "", "", L{"a", "b"}, {}, {}}},
+         {Tool::Compare, Action::SecondNotFirst, false, "", "", L{"a", "b"}, {}, {}, {}, {}}},
         {"both",
          {"compare", "both", "-", "b"},
-         {Tool::Compare, Action::Both, false, "", "", L{"-", "b"}, {}, {}}},
+         {Tool::Compare, Action::Both, false, "", "", L{"-", "b"}, {}, {}, {}, {}}},
         {"options after the lists",
          {"compare", "only-one", "a", "-", "-o", "out", "--locale", "de"},
-         {Tool::Compare, Action::OnlyOne, false, "", "", L{"a", "-"}, "out", "de"}},
+         {Tool::Compare, Action::OnlyOne, false, "", "", L{"a", "-"}, "out", "de", {}, {}}},
         {"values after =",
          {"compare", "--output=o=1", "--locale=C", "both", "a", "b"},
-         {Tool::Compare, Action::Both, false, "", "", L{"a", "b"}, "o=1", "C"}},
+         {Tool::Compare, Action::Both, false, "", "", L{"a", "b"}, "o=1", "C", {}, {}}},
         {"short value attached",
          {"sort", "-oout", "x"},
-         {Tool::Sort, {}, false, "", "", L{"x"}, "out", {}}},
-        {"sort", {"sort", "x"}, {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}}},
-        {"reversed", {"sort", "x", "--reversed"}, {Tool::Sort, {}, true, "", "", L{"x"}, {}, {}}},
-        {"reversed short", {"sort", "-r", "-"}, {Tool::Sort, {}, true, "", "", L{"-"}, {}, {}}},
+         {Tool::Sort, {}, false, "", "", L{"x"}, "out", {}, {}, {}}},
+        {"sort", {"sort", "x"}, {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
+        {"reversed", {"sort", "x", "--reversed"}, {Tool::Sort, {}, true, "", "", L{"x"}, {}, {}, {}, {}}},
+        {"reversed short", {"sort", "-r", "-"}, {Tool::Sort, {}, true, "", "", L{"-"}, {}, {}, {}, {}}},
         {"affix",
          {"affix", "--prefix", "<li>", "--suffix", "</li>", "x"},
-         {Tool::Affix, {}, false, "<li>", "</li>", L{"x"}, {}, {}}},
+         {Tool::Affix, {}, false, "<li>", "</li>", L{"x"}, {}, {}, {}, {}}},
         {"values that look like options",
          {"affix", "-p", "-", "-s", "--help", "x"},
-         {Tool::Affix, {}, false, "-", "--help", L{"x"}, {}, {}}},
+         {Tool::Affix, {}, false, "-", "--help", L{"x"}, {}, {}, {}, {}}},
         {"empty values",
          {"affix", "--prefix=", "-s", "", "x"},
-         {Tool::Affix, {}, false, "", "", L{"x"}, {}, {}}},
+         {Tool::Affix, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
         {"last value wins",
          {"affix", "-p", "a", "-p", "b", "x"},
-         {Tool::Affix, {}, false, "b", "", L{"x"}, {}, {}}},
+         {Tool::Affix, {}, false, "b", "", L{"x"}, {}, {}, {}, {}}},
         {"-- ends the options",
          {"sort", "--", "--reversed"},
-         {Tool::Sort, {}, false, "", "", L{"--reversed"}, {}, {}}},
+         {Tool::Sort, {}, false, "", "", L{"--reversed"}, {}, {}, {}, {}}},
+        {"encodings",
+         {"sort", "--encoding", "CP1252", "--output-encoding=utf-16le-bom", "x"},
+         {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, platform::Encoding::Windows1252,
+          cli::OutputEncoding{platform::Encoding::Utf16Le, true}}},
+        {"auto finds each list's encoding",
+         {"sort", "--encoding", "utf-8", "--encoding", "auto", "x"},
+         {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
     };
     for (const Row& row : rows) {
         std::vector<const char*> argv{"tarnel"};
@@ -81,6 +88,13 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
         EXPECT_EQ(c.lists, row.want.lists) << row.name;
         EXPECT_EQ(c.output, row.want.output) << row.name;
         EXPECT_EQ(c.locale, row.want.locale) << row.name;
+        EXPECT_EQ(c.encoding, row.want.encoding) << row.name;
+        EXPECT_EQ(c.outputEncoding.has_value(), row.want.outputEncoding.has_value()) << row.name;
+        if (c.outputEncoding && row.want.outputEncoding) {
+            EXPECT_EQ(c.outputEncoding->encoding, row.want.outputEncoding->encoding) << row.name;
+            EXPECT_EQ(c.outputEncoding->byteOrderMark, row.want.outputEncoding->byteOrderMark)
+                << row.name;
+        }
     }
 }
 

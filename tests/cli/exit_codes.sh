@@ -57,7 +57,18 @@ failure "tarnel: Cannot open file folder." affix folder
 failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." sort nul.txt
 failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." compare 2-not-1 list.txt nul.txt
 failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." affix -p x nul.txt
-failure "tarnel: Cannot open file utf16.txt: it is UTF-16 text; save it as UTF-8 and open it again." sort utf16.txt
+# A result that the output's encoding cannot hold: the line named, nothing written.
+printf 'uno\n\xe2\x86\x92\n' >arrow.txt
+failure "tarnel: Line 2 holds a character that Windows-1252 cannot hold; nothing was written." \
+    compare 1-not-2 --output-encoding windows-1252 arrow.txt list.txt
+[ ! -s out ] || fail "an unencodable comparison wrote to standard output"
+failure "tarnel: Line 1 holds a character that Windows-1252 cannot hold; nothing was written." \
+    affix --suffix $'\xe2\x86\x92' --output-encoding cp1252 list.txt
+[ ! -s out ] || fail "an unencodable affix wrote to standard output"
+failure "tarnel: Line 1 holds a character that Windows-1252 cannot hold; nothing was written." \
+    affix --suffix $'\xe2\x86\x92' --output-encoding cp1252 list.txt -o kept.txt
+usage "tarnel: unknown encoding 'klingon'" sort --encoding klingon list.txt
+usage "tarnel: unknown encoding 'windows-1252-bom'" sort --output-encoding windows-1252-bom list.txt
 STDIN=nul.txt failure "tarnel: Cannot open file (standard input): it holds NUL bytes and is not a text file." \
     compare both - list.txt
 STDIN=nul.txt failure "tarnel: Cannot open file (standard input): it holds NUL bytes and is not a text file." \
@@ -78,6 +89,12 @@ fi
 failure "tarnel: Cannot open file missing.txt." sort missing.txt -o kept.txt
 failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." affix nul.txt -o kept.txt
 [ "$(cat kept.txt)" = previous ] || fail "a failed command changed its output file"
+
+# A UTF-16 list comes out in UTF-16, with its mark; another encoding when asked.
+[ "$("$TARNEL" sort utf16.txt | od -An -tx1 | tr -d ' \n')" = "fffe680069000a00" ] ||
+    fail "a UTF-16 list was not sorted into UTF-16"
+[ "$("$TARNEL" sort --output-encoding utf-8 utf16.txt)" = "hi" ] ||
+    fail "--output-encoding utf-8 of a UTF-16 list"
 [ "$(ls -A | grep -c '^\.kept')" -eq 0 ] || fail "a temporary file was left behind"
 
 # A NUL far into a file: standard output gets nothing of it.

@@ -14,23 +14,28 @@ namespace {
 // The bytes the window saves for a list file's bytes: open, the tool, save.
 std::string wholeFileResult(const std::string& bytes, const std::string& prefix,
                             const std::string& suffix) {
-    const lists::ListFileText file = lists::parseListBytes(bytes, "list.txt");
+    const lists::ListDocument file = lists::parseListBytes(bytes, "list.txt");
     return lists::listFileBytes(
-        lists::addAffixes(prefix, suffix, lists::splitLines(file.text).lines), file.lineBreak);
+        lists::addAffixes(prefix, suffix, lists::splitLines(file.text).lines), file.format);
 }
 
 // The stream's bytes for the same file, cut into blocks at the given ends.
 std::string streamed(const std::string& bytes, const std::vector<size_t>& cuts,
                      const std::string& prefix, const std::string& suffix) {
-    lists::AffixStream stream(prefix, suffix, "list.txt");
-    std::string out;
+    const lists::DetectedEncoding encoding =
+        lists::detectEncoding(bytes, "list.txt", platform::legacyEncodingFromEnvironment());
+    lists::AffixStream stream(prefix, suffix, "list.txt", encoding);
+    std::string text;
     size_t start = 0;
     for (size_t cut : cuts) {
-        stream.feed(std::string_view(bytes).substr(start, cut - start), out);
+        stream.feed(std::string_view(bytes).substr(start, cut - start), text);
         start = cut;
     }
-    stream.feed(std::string_view(bytes).substr(start), out);
-    stream.finish(out);
+    stream.feed(std::string_view(bytes).substr(start), text);
+    stream.finish(text);
+    // The stream writes each line's break; the file's encoding is left to do.
+    std::string out;
+    lists::ListFileEncoder({encoding.encoding, encoding.byteOrderMark}).encode(text, out);
     return out;
 }
 
@@ -47,6 +52,11 @@ TEST(AffixStream, GivesTheSavedResultOfTheWholeFileWhereverTheBlocksEnd) {
         {"lone CR at the end", "a\r"},
         {"CR LF at the end", "a\r\n"},
         {"invalid bytes", "\xC3\n\x80\xC3\xA1\r\n\xFF"},
+        {"mostly UTF-8", "\xC3\xA1\xC3\xA9\r\n\xFF"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF\xC3\xA1\r\nb"},
+        {"Windows-1252", "\xC1RBOL\r\nca\xF1" "a\r\n"},
+        {"UTF-16 with a mark", std::string("\xFF\xFE" "a\0\r\0\n\0\xF1\0", 10)},
+        {"UTF-16 without a mark", std::string("\0a\0\n\0\xF1\0b", 8)},
     };
     for (const auto& [name, bytes] : rows) {
         const std::string want = wholeFileResult(bytes, "<", ">");
@@ -77,15 +87,14 @@ TEST(AffixStream, AgreesWithTheWholeFileOnRandomBytesAndBlocks) {
 }
 
 TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
-    const std::pair<std::string, std::string> rows[] = {
-        {std::string("ab\ncd\0e", 7),
-         "Cannot open file list.txt: it holds NUL bytes and is not a text file"},
-        {std::string("\xFF\xFEh\0i\0", 6),
-         "Cannot open file list.txt: it is UTF-16 text; save it as UTF-8 and open it again"},
+    const std::pair<std::string, lists::DetectedEncoding> rows[] = {
+        {std::string("ab\ncd\0e", 7), {}},
+        {std::string("\xFF\xFEh\0\0\0i\0", 8), {platform::Encoding::Utf16Le, true}},
     };
-    for (const auto& [bytes, message] : rows) {
+    const std::string message = "Cannot open file list.txt: it holds NUL bytes and is not a text file";
+    for (const auto& [bytes, encoding] : rows) {
         for (size_t cut = 1; cut < bytes.size(); ++cut) {
-            lists::AffixStream stream("", "", "list.txt");
+            lists::AffixStream stream("", "", "list.txt", encoding);
             std::string out;
             EXPECT_EQ(failureOf([&] {
                           stream.feed(std::string_view(bytes).substr(0, cut), out);

@@ -11,12 +11,14 @@ using testing_support::TempDir;
 namespace {
 
 using lists::LineBreak;
+using lists::ListFormat;
+using platform::Encoding;
 
 struct LoadCase {
     const char* name;
     std::string bytes;
     std::string text;      // as a list area holds it
-    LineBreak lineBreak;   // the file's first break
+    ListFormat format;     // the file's encoding, mark and first break
     std::string savedBack; // what saving the loaded text writes
     friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -28,32 +30,32 @@ TEST_P(ListFileLoad, EndsLinesAtAnyBreakAndSavesWithTheFirstBreak) {
     TempDir dir;
     const std::string in = dir.file("in.txt"), out = dir.file("out.txt");
     TempDir::write(in, c.bytes);
-    const lists::ListFileText file = lists::readListFile(in);
+    const lists::ListDocument file = lists::readListFile(in);
     EXPECT_EQ(file.text, c.text);
-    EXPECT_EQ(file.lineBreak, c.lineBreak);
-    lists::writeListFile(out, file.text, file.lineBreak);
+    EXPECT_EQ(file.format, c.format);
+    lists::writeListFile(out, file.text, file.format);
     EXPECT_EQ(TempDir::read(out), c.savedBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListFileLoad,
     testing::Values(
-        LoadCase{"empty", "", "", LineBreak::Lf, ""},
-        LoadCase{"crlf", "a\r\nb\r\n", "a\nb\n", LineBreak::CrLf, "a\r\nb\r\n"},
-        LoadCase{"crlfNoFinalBreak", "a\r\nb", "a\nb", LineBreak::CrLf, "a\r\nb"},
-        LoadCase{"lfComesBackByteForByte", "a\nb\n", "a\nb\n", LineBreak::Lf, "a\nb\n"},
-        LoadCase{"noBreakIsLf", "a", "a", LineBreak::Lf, "a"},
-        LoadCase{"loneCrIsLf", "a\rb", "a\nb", LineBreak::Lf, "a\nb"},
-        LoadCase{"lfThenCrIsTwoBreaks", "a\n\rb", "a\n\nb", LineBreak::Lf, "a\n\nb"},
-        LoadCase{"crCrLfIsTwoBreaksFirstALoneCr", "a\r\r\nb", "a\n\nb", LineBreak::Lf, "a\n\nb"},
-        LoadCase{"mixedBreaksTakeTheFirst", "a\r\nb\nc\rd", "a\nb\nc\nd", LineBreak::CrLf,
+        LoadCase{"empty", "", "", ListFormat{Encoding::Utf8, false, LineBreak::Lf}, ""},
+        LoadCase{"crlf", "a\r\nb\r\n", "a\nb\n", ListFormat{Encoding::Utf8, false, LineBreak::CrLf}, "a\r\nb\r\n"},
+        LoadCase{"crlfNoFinalBreak", "a\r\nb", "a\nb", ListFormat{Encoding::Utf8, false, LineBreak::CrLf}, "a\r\nb"},
+        LoadCase{"lfComesBackByteForByte", "a\nb\n", "a\nb\n", ListFormat{Encoding::Utf8, false, LineBreak::Lf}, "a\nb\n"},
+        LoadCase{"noBreakIsLf", "a", "a", ListFormat{Encoding::Utf8, false, LineBreak::Lf}, "a"},
+        LoadCase{"loneCrIsLf", "a\rb", "a\nb", ListFormat{Encoding::Utf8, false, LineBreak::Lf}, "a\nb"},
+        LoadCase{"lfThenCrIsTwoBreaks", "a\n\rb", "a\n\nb", ListFormat{Encoding::Utf8, false, LineBreak::Lf}, "a\n\nb"},
+        LoadCase{"crCrLfIsTwoBreaksFirstALoneCr", "a\r\r\nb", "a\n\nb", ListFormat{Encoding::Utf8, false, LineBreak::Lf}, "a\n\nb"},
+        LoadCase{"mixedBreaksTakeTheFirst", "a\r\nb\nc\rd", "a\nb\nc\nd", ListFormat{Encoding::Utf8, false, LineBreak::CrLf},
                  "a\r\nb\r\nc\r\nd"},
-        LoadCase{"trailingEmptyLine", "a\r\n\r\n", "a\n\n", LineBreak::CrLf, "a\r\n\r\n"},
-        LoadCase{"onlyABreak", "\r\n", "\n", LineBreak::CrLf, "\r\n"},
-        LoadCase{"utf8MarkKept", "\xEF\xBB\xBFuno\r\n", "\xEF\xBB\xBFuno\n", LineBreak::CrLf,
-                 "\xEF\xBB\xBFuno\r\n"},
-        LoadCase{"invalidUtf8Kept", "caf\xE9\r\n\xFF\xFE\x80\r\n", "caf\xE9\n\xFF\xFE\x80\n",
-                 LineBreak::CrLf, "caf\xE9\r\n\xFF\xFE\x80\r\n"}),
+        LoadCase{"trailingEmptyLine", "a\r\n\r\n", "a\n\n", ListFormat{Encoding::Utf8, false, LineBreak::CrLf}, "a\r\n\r\n"},
+        LoadCase{"onlyABreak", "\r\n", "\n", ListFormat{Encoding::Utf8, false, LineBreak::CrLf}, "\r\n"},
+        LoadCase{"utf8MarkIsTheFilesNotTheFirstLines", "\xEF\xBB\xBFuno\r\n", "uno\n",
+                 ListFormat{Encoding::Utf8, true, LineBreak::CrLf}, "\xEF\xBB\xBFuno\r\n"},
+        LoadCase{"strayBytesOfMostlyUtf8Kept", "ni\xC3\xB1o\r\n\xFF\r\n", "ni\xC3\xB1o\n\xFF\n",
+                 ListFormat{Encoding::Utf8, false, LineBreak::CrLf}, "ni\xC3\xB1o\r\n\xFF\r\n"}),
     testing_support::rowName);
 
 TEST(ListFile, ALongLineIsReadAndWrittenWhole) {
@@ -61,22 +63,20 @@ TEST(ListFile, ALongLineIsReadAndWrittenWhole) {
     const std::string in = dir.file("in.txt"), out = dir.file("out.txt");
     const std::string line(10 << 20, 'x');
     TempDir::write(in, line + "\r\n" + line);
-    const lists::ListFileText file = lists::readListFile(in);
+    const lists::ListDocument file = lists::readListFile(in);
     EXPECT_TRUE(file.text == line + "\n" + line);
-    lists::writeListFile(out, file.text, file.lineBreak);
+    lists::writeListFile(out, file.text, file.format);
     EXPECT_TRUE(TempDir::read(out) == line + "\r\n" + line);
 }
 
-TEST(ListFile, ANulByteIsRefusedWithTheFileNamed) {
+TEST(ListFile, ANulByteOrCharacterIsRefusedWithTheFileNamed) {
     TempDir dir;
     const std::string binary = dir.file("data.bin"), utf16 = dir.file("utf16.txt");
     TempDir::write(binary, std::string("a\r\nb\0c\r\nd", 9));
-    TempDir::write(utf16, std::string("\xFF\xFEh\0o\0l\0a\0", 10));
-    EXPECT_EQ(failureOf([&] { lists::readListFile(binary); }),
-              "Cannot open file " + binary + ": it holds NUL bytes and is not a text file");
-    EXPECT_EQ(failureOf([&] { lists::readListFile(utf16); }),
-              "Cannot open file " + utf16 +
-                  ": it is UTF-16 text; save it as UTF-8 and open it again");
+    TempDir::write(utf16, std::string("\xFF\xFEh\0\0\0l\0a\0", 10)); // U+0000 in UTF-16
+    for (const std::string& path : {binary, utf16})
+        EXPECT_EQ(failureOf([&] { lists::readListFile(path); }),
+                  "Cannot open file " + path + ": it holds NUL bytes and is not a text file");
 }
 
 TEST(ListFile, AMissingFileOrADirectoryCannotBeOpened) {
@@ -89,7 +89,7 @@ TEST(ListFile, SavingAnEmptyListWritesZeroBytes) {
     TempDir dir;
     const std::string path = dir.file("out.txt");
     TempDir::write(path, "previous");
-    lists::writeListFile(path, "", LineBreak::CrLf);
+    lists::writeListFile(path, "", ListFormat{Encoding::Utf8, false, LineBreak::CrLf});
     EXPECT_EQ(TempDir::read(path), "");
 }
 
@@ -108,29 +108,35 @@ TEST(ListFileDecoder, PiecesOfAnySizeGiveTheTextOfTheWholeFile) {
                                  "a\nb\r\nc",
                                  "x\r\n\r\n",
                                  "uno\r",
-                                 "\xFF\xFE"
-                                 "ab\r\n"};
+                                 "\xEF\xBB\xBF\xC3\xA1\r\n",
+                                 "\xC1RBOL\r\nca\xF1" "a\r\n",
+                                 std::string("\xFF\xFE\xC1\0\r\0\n\0=\xD8\x00\xDE\r\0", 14),
+                                 std::string("\0a\0\r\0\n\xD8=\xDE\x03\0b\0c\0\n", 16),
+                                 std::string("\xFE\xFF\xD8=", 4)};
     for (const std::string& bytes : files) {
-        const lists::ListFileText whole = lists::parseListBytes(bytes, "x");
+        const lists::ListDocument whole = lists::parseListBytes(bytes, "x");
+        const lists::DetectedEncoding encoding =
+            lists::detectEncoding(bytes, "x", Encoding::Windows1252);
         for (size_t size = 1; size <= std::max<size_t>(bytes.size(), 1); ++size) {
-            lists::ListFileDecoder decoder("x");
+            lists::ListFileDecoder decoder("x", encoding);
             std::string text;
             for (size_t at = 0; at < bytes.size(); at += size)
                 text.append(decoder.decode(std::string_view(bytes).substr(at, size)));
+            text.append(decoder.finish());
             EXPECT_EQ(text, whole.text)
                 << testing::PrintToString(bytes) << " in pieces of " << size;
-            EXPECT_EQ(decoder.lineBreak(), whole.lineBreak)
+            EXPECT_EQ(decoder.format(), whole.format)
                 << testing::PrintToString(bytes) << " in pieces of " << size;
         }
     }
 }
 
 TEST(ListFileDecoder, ANulInALaterPieceIsRefusedWithTheFileNamed) {
-    lists::ListFileDecoder utf16("u.txt");
-    utf16.decode("\xFF");
-    EXPECT_EQ(testing_support::failureOf([&] { utf16.decode(std::string("\xFEh\0", 3)); }),
-              "Cannot open file u.txt: it is UTF-16 text; save it as UTF-8 and open it again");
-    lists::ListFileDecoder binary("b.bin");
+    lists::ListFileDecoder utf16("u.txt", {Encoding::Utf16Le, true});
+    utf16.decode(std::string("\xFF\xFEh\0\0", 5));
+    EXPECT_EQ(testing_support::failureOf([&] { utf16.decode(std::string("\0", 1)); }),
+              "Cannot open file u.txt: it holds NUL bytes and is not a text file");
+    lists::ListFileDecoder binary("b.bin", {});
     binary.decode("text\r\n");
     EXPECT_EQ(testing_support::failureOf([&] { binary.decode(std::string("\0", 1)); }),
               "Cannot open file b.bin: it holds NUL bytes and is not a text file");

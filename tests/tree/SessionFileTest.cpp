@@ -129,18 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "B\rp1\rs1\rp2\rs2\rp3\rs3\rx\r" + separator + "\rz",
                  true,
                  {seven, {"x"}, {"z"}}},
-        LoadCase{"byteOrderMarkStaysInTheBaseName",
+        LoadCase{"byteOrderMarkIsTheFilesNotTheBaseNames",
                  "\xEF\xBB\xBF" + sevenFields,
                  true,
-                 {{"\xEF\xBB\xBF"
-                   "B",
-                   "p1", "s1", "p2", "s2", "p3", "s3"},
-                  {},
-                  {}}},
-        LoadCase{"invalidUtf8Kept",
-                 "\xff\xfe\x80\r\n\r\n\r\n",
+                 {{"B", "p1", "s1", "p2", "s2", "p3", "s3"}, {}, {}}},
+        LoadCase{"legacyBytesReadAsLetters",
+                 "\xff\x80\xfe\r\n\r\n\r\n",
                  true,
-                 {{"\xff\xfe\x80", "", "", "", "", "", ""}, {}, {}}}),
+                 {{"\xC3\xBF\xE2\x82\xAC\xC3\xBE", "", "", "", "", "", ""}, {}, {}}}),
     testing_support::rowName);
 
 TEST(SessionRoundTrip, GivesBackEveryFieldAndLine) {
@@ -152,10 +148,10 @@ TEST(SessionRoundTrip, GivesBackEveryFieldAndLine) {
     t.level3 = LineList::fromText("a\r\n" + separator + "\r\n\r\n");
     TempDir dir;
     tree::writeSessionFile(dir.path(), tree::sessionLines(t));
-    const auto lines = tree::readSessionFile(dir.path());
-    ASSERT_TRUE(lines);
+    const auto session = tree::readSessionFile(dir.path());
+    ASSERT_TRUE(session);
     auto back = initialTemplate();
-    ASSERT_TRUE(tree::applySessionLines(*lines, back));
+    ASSERT_TRUE(tree::applySessionLines(session->lines, back));
     EXPECT_EQ(loaded(back).fields, loaded(t).fields);
     EXPECT_EQ(back.level2.lines(), t.level2.lines());
     EXPECT_EQ(back.level3.lines(), t.level3.lines());
@@ -206,6 +202,49 @@ TEST(SessionFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A session written on Windows holds its names in the ANSI page, or in UTF-16
+// from an editor: the names read as letters and the file goes back as it came.
+TEST(SessionFile, IsReadInItsEncodingAndWrittenBackInIt) {
+    const std::string utf8Names = "Ra\xC3\xADz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xC3\xB1o\r\n" + separator +
+                                  "\r\nCami\xC3\xB3n\r\n";
+    struct Row {
+        const char* name;
+        std::string bytes;
+        lists::DetectedEncoding encoding;
+    };
+    std::string utf16;
+    for (const char c : "Ra\xEDz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xF1o\r\n*-*-*-*-*-*-*-*-*-*-*\r\nCami\xF3n\r\n")
+        if (c != '\0')
+            utf16 += std::string{c, '\0'};
+    const Row rows[] = {
+        {"UTF-8", utf8Names, {}},
+        {"Windows-1252", "Ra\xEDz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xF1o\r\n" + separator + "\r\nCami\xF3n\r\n",
+         {platform::Encoding::Windows1252, false}},
+        {"UTF-16 LE with a mark", "\xFF\xFE" + utf16, {platform::Encoding::Utf16Le, true}},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        TempDir::write(dir.file("Tarnelv1.INI"), row.bytes);
+        const auto session = tree::readSessionFile(dir.path());
+        ASSERT_TRUE(session) << row.name;
+        EXPECT_EQ(session->encoding, row.encoding) << row.name;
+        auto t = initialTemplate();
+        ASSERT_TRUE(tree::applySessionLines(session->lines, t)) << row.name;
+        EXPECT_EQ(t.baseName, "Ra\xC3\xADz") << row.name;
+        EXPECT_EQ(t.level2.lines(), std::vector<std::string>{"A\xC3\xB1o"}) << row.name;
+        EXPECT_EQ(t.level3.lines(), std::vector<std::string>{"Cami\xC3\xB3n"}) << row.name;
+        tree::writeSessionFile(dir.path(), tree::sessionLines(t), session->encoding);
+        EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI")), row.bytes) << row.name;
+    }
+}
+
+TEST(SessionFile, ANameTheLegacyPageCannotHoldIsWrittenInUtf8) {
+    TempDir dir;
+    tree::writeSessionFile(dir.path(), LineList::fromAddedLines({"a\xE2\x86\x92" "b"}),
+                           {platform::Encoding::Windows1252, false});
+    EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI")), "a\xE2\x86\x92" "b\r\n");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,21 +175,25 @@ TEST(ListAreaUndo, TheContextMenuOffersUndoAfterAFill) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     area.setText("uno\n");
     area.setText("dos\n");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            area.mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(area.viewport(), &event);
-    auto* menu = area.findChild<QMenu*>();
-    ASSERT_NE(menu, nullptr);
     const QKeySequence undoKey(area.standardCommands()->find(QsciCommand::Undo)->key());
-    QAction* undo = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->shortcut() == undoKey)
-            undo = action;
-    ASSERT_NE(undo, nullptr);
-    EXPECT_TRUE(undo->isEnabled());
-    undo->trigger();
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* undo = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->shortcut() == undoKey)
+                undo = action;
+        ASSERT_NE(undo, nullptr);
+        enabled = undo->isEnabled();
+        menu->close();
+        undo->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                            area.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&area, &event);
+    EXPECT_TRUE(enabled);
     EXPECT_EQ(area.text(), "uno\n");
-    menu->close();
 }
 
 } // namespace

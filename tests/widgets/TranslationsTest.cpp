@@ -179,16 +179,18 @@ TEST_F(SpanishSession, TheListAreasContextMenuSpeaksSpanish) {
     area.resize(200, 100);
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            area.mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(area.viewport(), &event);
-    auto* menu = area.findChild<QMenu*>();
-    ASSERT_NE(menu, nullptr);
     QStringList captions;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            captions << action->text();
-    menu->close();
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                captions << action->text();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                            area.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&area, &event);
     EXPECT_EQ(captions, (QStringList{QStringLiteral("&Deshacer"), QStringLiteral("&Rehacer"),
                                      QStringLiteral("Cor&tar"), QStringLiteral("&Copiar"),
                                      QStringLiteral("&Pegar"), QStringLiteral("Borrar"),

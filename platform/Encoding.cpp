@@ -1,0 +1,366 @@
+#include "Encoding.h"
+
+#include "TextCodec.h"
+
+#include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+// One legacy page both ways. Bytes below 0x80 are ASCII in every page.
+struct SingleByteTable {
+    std::array<char32_t, 128> upper{};          // bytes 0x80..0xFF
+    std::vector<short> byteOf = std::vector<short>(0x10000, -1); // BMP code point -> byte
+};
+
+// The page as ICU maps it. A byte that the page leaves unassigned decodes, as
+// browsers decode Windows-1252, to the C1 control or Latin-1 letter of the
+// same number, or where that is taken to a private-use character: every byte
+// has a character of its own and comes back as itself.
+std::unique_ptr<SingleByteTable> buildTable(Encoding encoding) {
+    auto table = std::make_unique<SingleByteTable>();
+    const std::string name = "windows-" + std::to_string(static_cast<int>(encoding));
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(name.c_str(), &status);
+    std::array<bool, 128> assigned{};
+    if (U_SUCCESS(status)) {
+        ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                            &status);
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = static_cast<char>(b);
+            UChar unit[2];
+            UErrorCode s = U_ZERO_ERROR;
+            ucnv_reset(converter);
+            const int32_t n = ucnv_toUChars(converter, unit, 2, &byte, 1, &s);
+            if (U_SUCCESS(s) && n == 1 && table->byteOf[unit[0]] < 0) {
+                table->upper[b - 0x80] = unit[0];
+                table->byteOf[unit[0]] = static_cast<short>(b);
+                assigned[b - 0x80] = true;
+            }
+        }
+        ucnv_close(converter);
+    }
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        if (assigned[b - 0x80])
+            continue;
+        char32_t c = static_cast<char32_t>(b);
+        if (table->byteOf[c] >= 0)
+            c = 0xF700 + static_cast<char32_t>(b);
+        table->upper[b - 0x80] = c;
+        table->byteOf[c] = static_cast<short>(b);
+    }
+    return table;
+}
+
+const SingleByteTable& tableOf(Encoding encoding) {
+    static std::mutex mutex;
+    static std::array<std::unique_ptr<SingleByteTable>, 16> tables;
+    const size_t slot = static_cast<size_t>(encoding) % tables.size(); // 874 and 1250..1258 differ
+    const std::lock_guard lock(mutex);
+    if (!tables[slot])
+        tables[slot] = buildTable(encoding);
+    return *tables[slot];
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+void appendUnit(char16_t unit, bool bigEndian, std::string& out) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    out.push_back(bigEndian ? high : low);
+    out.push_back(bigEndian ? low : high);
+}
+
+// A UTF-16 unit without its pair, in the three bytes that would encode it.
+void appendLoneUnit(char16_t unit, std::string& out) {
+    out.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+}
+
+// The unit that appendLoneUnit wrote at text[i], if it is there.
+std::optional<char16_t> loneUnitAt(std::string_view text, size_t i) {
+    if (i + 3 > text.size())
+        return std::nullopt;
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    const auto b2 = static_cast<unsigned char>(text[i + 2]);
+    if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80)
+        return std::nullopt;
+    return static_cast<char16_t>(0xD000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F));
+}
+
+void decodeUtf16(std::string_view bytes, bool bigEndian, std::string& pending, std::string& out) {
+    out.reserve(out.size() + bytes.size() + bytes.size() / 2);
+    const auto unitAt = [&](const unsigned char* p) -> char16_t {
+        return static_cast<char16_t>(bigEndian ? (p[0] << 8) | p[1] : (p[1] << 8) | p[0]);
+    };
+    // A unit or pair cut by the last piece's edge goes on in this one.
+    std::string joined;
+    if (!pending.empty()) {
+        joined = std::move(pending);
+        joined.append(bytes);
+        bytes = joined;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i + 2 <= n) {
+        const char16_t unit = unitAt(p + i);
+        if (unit < 0x80) {
+            out.push_back(static_cast<char>(unit));
+            i += 2;
+        } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (i + 4 > n)
+                break; // its pair may come in the next piece
+            const char16_t next = unitAt(p + i + 2);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                appendCodePoint(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (next - 0xDC00), out);
+                i += 4;
+            } else {
+                appendLoneUnit(unit, out);
+                i += 2;
+            }
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            appendLoneUnit(unit, out);
+            i += 2;
+        } else {
+            appendCodePoint(unit, out);
+            i += 2;
+        }
+    }
+    pending.assign(bytes.substr(i));
+}
+
+void decodeLegacy(std::string_view bytes, const SingleByteTable& table, std::string& out) {
+    out.reserve(out.size() + bytes.size() + bytes.size() / 4);
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        out.append(run, p);
+        for (; p < end && static_cast<unsigned char>(*p) >= 0x80; ++p)
+            appendCodePoint(table.upper[static_cast<unsigned char>(*p) - 0x80], out);
+    }
+}
+
+std::optional<size_t> encodeUtf16(std::string_view text, bool bigEndian, std::string& out) {
+    out.reserve(out.size() + text.size() * 2);
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        char32_t c;
+        const size_t len = utf8Sequence(text, i, c);
+        if (len == 0) {
+            const std::optional<char16_t> lone = loneUnitAt(text, i);
+            if (!lone)
+                return i;
+            appendUnit(*lone, bigEndian, out);
+            i += 3;
+            continue;
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            appendUnit(static_cast<char16_t>(0xD800 + (c >> 10)), bigEndian, out);
+            appendUnit(static_cast<char16_t>(0xDC00 + (c & 0x3FF)), bigEndian, out);
+        } else {
+            appendUnit(static_cast<char16_t>(c), bigEndian, out);
+        }
+        i += len;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> encodeLegacy(std::string_view text, const SingleByteTable& table,
+                                   std::string& out) {
+    out.reserve(out.size() + text.size());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        const size_t run = i;
+        while (i < n && static_cast<unsigned char>(text[i]) < 0x80)
+            ++i;
+        out.append(text.substr(run, i - run));
+        if (i == n)
+            break;
+        char32_t c;
+        const size_t len = utf8Sequence(text, i, c);
+        if (len == 0 || c >= 0x10000 || table.byteOf[c] < 0)
+            return i;
+        out.push_back(static_cast<char>(table.byteOf[c]));
+        i += len;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<Encoding>& allEncodings() {
+    static const std::vector<Encoding> all = {
+        Encoding::Utf8,        Encoding::Utf16Le,     Encoding::Utf16Be,     Encoding::Windows1252,
+        Encoding::Windows1250, Encoding::Windows1251, Encoding::Windows1253, Encoding::Windows1254,
+        Encoding::Windows1255, Encoding::Windows1256, Encoding::Windows1257, Encoding::Windows1258,
+        Encoding::Windows874};
+    return all;
+}
+
+bool isUtf16(Encoding encoding) {
+    return encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+}
+
+bool isLegacy(Encoding encoding) {
+    return encoding != Encoding::Utf8 && !isUtf16(encoding);
+}
+
+std::string encodingName(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        return "UTF-8";
+    case Encoding::Utf16Le:
+        return "UTF-16 LE";
+    case Encoding::Utf16Be:
+        return "UTF-16 BE";
+    default:
+        return "Windows-" + std::to_string(static_cast<int>(encoding));
+    }
+}
+
+std::string encodingKey(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        return "utf-8";
+    case Encoding::Utf16Le:
+        return "utf-16le";
+    case Encoding::Utf16Be:
+        return "utf-16be";
+    default:
+        return "windows-" + std::to_string(static_cast<int>(encoding));
+    }
+}
+
+std::optional<Encoding> encodingFromName(std::string_view name) {
+    std::string key = lower(name);
+    std::erase_if(key, [](char c) { return c == '-' || c == '_' || c == ' '; });
+    if (key == "utf8")
+        return Encoding::Utf8;
+    if (key == "utf16le")
+        return Encoding::Utf16Le;
+    if (key == "utf16be")
+        return Encoding::Utf16Be;
+    for (std::string_view prefix : {"windows", "cp"}) {
+        if (!key.starts_with(prefix))
+            continue;
+        const std::string number = key.substr(prefix.size());
+        for (Encoding e : allEncodings())
+            if (isLegacy(e) && number == std::to_string(static_cast<int>(e)))
+                return e;
+    }
+    return std::nullopt;
+}
+
+std::string_view byteOrderMark(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        return "\xEF\xBB\xBF";
+    case Encoding::Utf16Le:
+        return "\xFF\xFE";
+    case Encoding::Utf16Be:
+        return "\xFE\xFF";
+    default:
+        return {};
+    }
+}
+
+Encoding legacyEncodingOf(std::string_view localeName) {
+    const std::string language = lower(localeName.substr(0, localeName.find_first_of("_-.@")));
+    struct Page {
+        Encoding encoding;
+        std::vector<std::string_view> languages;
+    };
+    static const std::vector<Page> pages = {
+        {Encoding::Windows1250, {"pl", "cs", "sk", "hu", "sl", "hr", "ro", "sq", "bs"}},
+        {Encoding::Windows1251, {"ru", "uk", "be", "bg", "mk", "sr", "kk", "ky", "tg", "mn"}},
+        {Encoding::Windows1253, {"el"}},
+        {Encoding::Windows1254, {"tr", "az"}},
+        {Encoding::Windows1255, {"he", "yi"}},
+        {Encoding::Windows1256, {"ar", "fa", "ur"}},
+        {Encoding::Windows1257, {"et", "lv", "lt"}},
+        {Encoding::Windows1258, {"vi"}},
+        {Encoding::Windows874, {"th"}},
+    };
+    // Serbian written in Latin letters has the Central European page.
+    if (language == "sr" && lower(localeName).find("latin") != std::string::npos)
+        return Encoding::Windows1250;
+    for (const Page& page : pages)
+        if (std::find(page.languages.begin(), page.languages.end(), language) !=
+            page.languages.end())
+            return page.encoding;
+    return Encoding::Windows1252;
+}
+
+Encoding legacyEncodingFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return legacyEncodingOf(value);
+    }
+    return Encoding::Windows1252;
+}
+
+Decoder::Decoder(Encoding encoding) : encoding_(encoding) {}
+
+void Decoder::decode(std::string_view bytes, std::string& out) {
+    switch (encoding_) {
+    case Encoding::Utf8:
+        out.append(bytes);
+        return;
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        decodeUtf16(bytes, encoding_ == Encoding::Utf16Be, pending_, out);
+        return;
+    default:
+        decodeLegacy(bytes, tableOf(encoding_), out);
+    }
+}
+
+void Decoder::finish(std::string& out) {
+    if (pending_.size() >= 2) {
+        // A first unit of a pair that no second unit followed.
+        const auto* p = reinterpret_cast<const unsigned char*>(pending_.data());
+        const bool big = encoding_ == Encoding::Utf16Be;
+        appendLoneUnit(static_cast<char16_t>(big ? (p[0] << 8) | p[1] : (p[1] << 8) | p[0]), out);
+        pending_.erase(0, 2);
+    }
+    // An odd last byte is no UTF-16 unit: it stays a byte of its own.
+    out.append(pending_);
+    pending_.clear();
+}
+
+std::optional<size_t> encode(Encoding encoding, std::string_view text, std::string& out) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        out.append(text);
+        return std::nullopt;
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        return encodeUtf16(text, encoding == Encoding::Utf16Be, out);
+    default:
+        return encodeLegacy(text, tableOf(encoding), out);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,156 @@
+// A list area keeps the encoding of the file opened into it: the tools see
+// letters, a result takes its first list's encoding, saving writes it back or
+// asks before anything else, and the context menu shows and changes it.
+#include "app/Unit1.h"
+#include "support/AreaText.h"
+#include "support/FormControls.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "widgets/ListArea.h"
+#include "widgets/RadioGroup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testing_support::areaText;
+using testing_support::TempDir;
+
+namespace {
+
+class EncodingWindow : public testing::Test {
+  protected:
+    testing_support::ScriptedDialogs dialogs;
+    TForm1 window{&dialogs};
+    testing_support::FormControls form{window};
+    TempDir dir;
+
+    // Opens bytes as a file into the area through its "Abrir" button.
+    void open(QPushButton* button, const std::string& bytes, const std::string& name) {
+        TempDir::write(dir.file(name), bytes);
+        dialogs.fileAnswers.push_back(dir.file(name));
+        button->click();
+    }
+    std::string saveResult(const std::string& name) {
+        dialogs.fileAnswers.push_back(dir.file(name));
+        form.BitBtn5->click();
+        return TempDir::read(dir.file(name));
+    }
+};
+
+// The entry of a submenu of the area's context menu, triggered while the
+// menu shows, as a user picks it.
+void pickFromContextMenu(widgets::ListArea* area, const QString& submenu, const QString& entry,
+                         const QString& inner = {}) {
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        const auto find = [](QMenu* in, const QString& text) -> QAction* {
+            for (QAction* action : in->actions())
+                if (action->text() == text)
+                    return action;
+            return nullptr;
+        };
+        QAction* sub = find(menu, submenu);
+        ASSERT_TRUE(sub && sub->menu());
+        QMenu* entries = sub->menu();
+        if (!inner.isEmpty()) {
+            QAction* deeper = find(entries, inner);
+            ASSERT_TRUE(deeper && deeper->menu() && deeper->isEnabled());
+            entries = deeper->menu();
+        }
+        QAction* action = find(entries, entry);
+        ASSERT_TRUE(action);
+        menu->close();
+        action->trigger();
+        picked = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(area, &event);
+    EXPECT_TRUE(picked) << entry.toStdString();
+}
+
+// The checked entry of the area's "Codificación" menu.
+QString checkedEncoding(widgets::ListArea* area) {
+    QString checked;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            if (action->menu() && action->text() == QStringLiteral("Codificación"))
+                for (QAction* entry : action->menu()->actions())
+                    if (entry->isChecked())
+                        checked = entry->text();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(area, &event);
+    return checked;
+}
+
+TEST_F(EncodingWindow, ListsOfEveryEncodingCompareByTheirLettersAndTheResultTakesTheFirstsEncoding) {
+    open(form.BitBtn3, "\xC1RBOL\r\nca\xF1" "a\r\nperro\r\n", "windows.txt");
+    open(form.BitBtn4, std::string("\xFF\xFE" "\xE1\0r\0b\0o\0l\0\n\0C\0A\0\xD1\0A\0\n\0", 24), "utf16.txt");
+    EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("Windows-1252, CR LF"));
+    EXPECT_EQ(form.Memo2->toolTip(), QStringLiteral("UTF-16 LE con BOM, LF"));
+    EXPECT_EQ(areaText(form.Memo1), "\xC3\x81RBOL\nca\xC3\xB1" "a\nperro\n");
+    form.RadioGroup1->setItemIndex(2); // in both
+    form.BitBtn1->click();
+    EXPECT_EQ(areaText(form.Memo3), "\xC3\x81RBOL\nca\xC3\xB1" "a\n");
+    EXPECT_EQ(saveResult("out.txt"), "\xC1RBOL\r\nca\xF1" "a\r\n");
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(EncodingWindow, ASaveTheEncodingCannotHoldAsksForUtf8) {
+    open(form.BitBtn3, "uno\r\n", "windows.txt");
+    EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("UTF-8, CR LF")); // ASCII is UTF-8
+    pickFromContextMenu(form.Memo1, QStringLiteral("Codificación"), QStringLiteral("Windows-1252"));
+    testing_support::setAreaText(form.Memo2, "dos \xE2\x86\x92\n");
+    form.RadioGroup1->setItemIndex(3); // in only one: both lines
+    form.BitBtn1->click();
+    const std::string question =
+        "La lista tiene caracteres que Windows-1252 no puede guardar. \xC2\xBFGuardarla en UTF-8?";
+
+    dialogs.questionAnswers = {false};
+    TempDir::write(dir.file("no.txt"), "previous");
+    EXPECT_EQ(saveResult("no.txt"), "previous") << "No writes nothing";
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{question});
+
+    dialogs.questionAnswers = {true};
+    EXPECT_EQ(saveResult("yes.txt"), "uno\r\ndos \xE2\x86\x92\r\n");
+    EXPECT_EQ(form.Memo3->toolTip(), QStringLiteral("UTF-8, CR LF"));
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(EncodingWindow, TheContextMenuShowsTheEncodingAndChangesWhatASaveWrites) {
+    open(form.BitBtn3, "a\xF1o\n", "windows.txt");
+    EXPECT_EQ(checkedEncoding(form.Memo1), QStringLiteral("Windows-1252"));
+    form.RadioGroup1->setItemIndex(0);
+    form.BitBtn1->click();
+    EXPECT_EQ(checkedEncoding(form.Memo3), QStringLiteral("Windows-1252"));
+    pickFromContextMenu(form.Memo3, QStringLiteral("Codificación"), QStringLiteral("UTF-16 BE con BOM"));
+    EXPECT_EQ(checkedEncoding(form.Memo3), QStringLiteral("UTF-16 BE con BOM"));
+    EXPECT_EQ(saveResult("out.txt"), std::string("\xFE\xFF\0a\0\xF1\0o\0\n", 10));
+}
+
+TEST_F(EncodingWindow, ReopenAsReadsTheLastFileAgainInTheChosenEncoding) {
+    // Windows-1252 as the rule reads it; the user knows it is broken UTF-8.
+    open(form.BitBtn3, "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n", "guess.txt");
+    EXPECT_EQ(areaText(form.Memo1), "\xC3\x81rbol\n\xC3\x83\xC2\xB1\nca\xC3\xB1" "a\n");
+    pickFromContextMenu(form.Memo1, QStringLiteral("Codificación"), QStringLiteral("UTF-8"),
+                        QStringLiteral("Volver a abrir como..."));
+    EXPECT_EQ(areaText(form.Memo1), "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n");
+    EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("UTF-8, LF"));
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+} // namespace
