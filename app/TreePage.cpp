@@ -122,6 +122,10 @@ void TreePage::showTemplateTexts(const tree::TreeTemplate& t) {
     suffix3_->setText(toQString(t.suffix3));
     levelTwoNames_->setText(lists::joinLines(t.level2.views()));
     levelThreeNames_->setText(lists::joinLines(t.level3.views()));
+    // Texts the page starts with: undo has nothing before them, as in the fields.
+    levelTwoNames_->clearUndo();
+    levelThreeNames_->clearUndo();
+}
 }
 
 void TreePage::updatePreview() {

@@ -261,6 +261,13 @@ bool ListArea::canRedo() const {
     return SendScintilla(SCI_CANREDO) || (undoneFill_.document && !SendScintilla(SCI_GETMODIFY));
 }
 
+void ListArea::clearUndo() {
+    release(beforeFill_);
+    release(undoneFill_);
+    clearedForFill_ = false;
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
 void ListArea::undo() {
     if (SendScintilla(SCI_CANUNDO)) {
         QsciScintilla::undo();

@@ -74,6 +74,9 @@ class ListArea : public QsciScintilla {
     void redo() override;
     bool canUndo() const;
     bool canRedo() const;
+    // Forgets all undo and redo: the shown text is where they start, as for
+    // the texts a window opens with.
+    void clearUndo();
 
     // Adds entries to the area's context menu each time it opens, after the
     // editing entries.

@@ -209,6 +209,18 @@ TEST_F(TreeTab, CreateDirectoriesMakesTheTreeUnderTheOpenDirectory) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(TreeTab, TheNameListsStartWithNothingToUndo) {
+    TempDir::write(start + "/Tarnelv1.INI", testing_support::initialSessionBytes);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    for (widgets::ListArea* names : {form.Memo8, form.Memo5}) {
+        const std::string loaded = testing_support::areaText(names);
+        EXPECT_FALSE(names->canUndo());
+        names->undo();
+        EXPECT_EQ(testing_support::areaText(names), loaded);
+    }
+}
+
 TEST_F(TreeTab, AHalfMadeTreeIsSaidAtTheEnd) {
     TForm1 window(&dialogs, start);
     testing_support::FormControls form(window);

@@ -133,6 +133,21 @@ TEST(ListAreaUndo, AnEditAfterUndoingAFillLeavesTheFillBehind) {
     EXPECT_EQ(area.text(), "uno\nz");
 }
 
+TEST(ListAreaUndo, ClearUndoMakesTheShownTextWhereUndoStarts) {
+    ListArea area;
+    area.setText("uno\n");
+    area.SendScintilla(Sci::SCI_DOCUMENTEND);
+    typeText(area, "x");
+    area.setText("dos\n");
+    area.undo();
+    area.clearUndo();
+    EXPECT_FALSE(area.canUndo());
+    EXPECT_FALSE(area.canRedo());
+    area.undo();
+    area.redo();
+    EXPECT_EQ(area.text(), "uno\nx");
+}
+
 TEST(ListAreaUndo, AClearRightBeforeAFillIsUndoneWithIt) {
     ListArea area;
     area.setText("resultado viejo\n");
