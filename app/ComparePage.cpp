@@ -4,7 +4,9 @@
 #include "PageKeys.h"
 #include "widgets/RadioGroup.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace app {
 
@@ -45,11 +47,62 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
               "RadioGroup1", 8, 344, 321, 89);
     actionGroup_->setItemIndex(1);
     extractButton_ = button(this, "BitBtn1", QStringLiteral("Extraer"), 344, 352, 75, 25);
+    trimSpaces_ =
+        checkBox(this, "trimSpaces", QStringLiteral("Ignorar espacios al principio y al final"),
+                 560, 344, 250, 17);
+    ignoreBlankLines_ = checkBox(this, "ignoreBlankLines", QStringLiteral("Ignorar líneas vacías"),
+                                 560, 364, 250, 17);
+    caseSensitive_ =
+        checkBox(this, "caseSensitive", QStringLiteral("Distinguir mayúsculas"), 560, 384, 250, 17);
+    uniteButton_ = button(this, "uniteButton", QStringLiteral("Unir las dos listas sin duplicados"),
+                          560, 408, 250, 25);
     tabOrder({list1_.area(), list2_.area(), result_.area(), actionGroup_, extractButton_,
-              list1_.button(), list2_.button(), result_.button()});
+              list1_.button(), list2_.button(), result_.button(), trimSpaces_, ignoreBlankLines_,
+              caseSensitive_, uniteButton_});
     addPageKeys(*this, {&list1_, &list2_, &result_}, *extractButton_,
                 QStringLiteral("Extrae las líneas que pide la acción"));
     connect(extractButton_, &QPushButton::clicked, this, &ComparePage::extract);
+    connect(uniteButton_, &QPushButton::clicked, this, &ComparePage::unite);
+    QSettings settings;
+    for (QCheckBox* option : {trimSpaces_, ignoreBlankLines_, caseSensitive_}) {
+        const QString key = QStringLiteral("compare/") + option->objectName();
+        option->setChecked(settings.value(key, false).toBool());
+        connect(option, &QCheckBox::toggled, this,
+                [key](bool on) { QSettings().setValue(key, on); });
+    }
+}
+
+void ComparePage::openLists(const std::vector<std::string>& paths) {
+    ListPane* panes[] = {&list1_, &list2_};
+    for (size_t i = 0; i < paths.size() && i < 2; ++i)
+        panes[i]->openFile(paths[i]);
+}
+
+lists::CompareOptions ComparePage::options() const {
+    return {trimSpaces_->isChecked(), ignoreBlankLines_->isChecked()};
+}
+
+void ComparePage::showCompared(
+    const std::function<std::vector<std::string_view>(lists::Lines, lists::Lines,
+                                                      const platform::Collator&)>& compare) {
+    std::optional<platform::Collator> caseSensitive;
+    if (caseSensitive_->isChecked())
+        caseSensitive.emplace(platform::Collator::localeFromEnvironment(),
+                              platform::CollatorOptions{true, false});
+    const std::string_view text1 = list1_.text();
+    const std::string_view text2 = list2_.text();
+    result_.show(
+        lists::joinLines(compare(lists::splitLines(text1).lines, lists::splitLines(text2).lines,
+                                 caseSensitive ? *caseSensitive : context_.collator)),
+        list1_.format());
+}
+
+void ComparePage::unite() {
+    context_.runBusy([this] {
+        showCompared([this](lists::Lines list1, lists::Lines list2, const platform::Collator& c) {
+            return lists::unionOfLists(list1, list2, c, options());
+        });
+    });
 }
 
 void ComparePage::extract() {
@@ -57,12 +110,9 @@ void ComparePage::extract() {
         const auto action = compareActionOf(actionGroup_->ItemIndex());
         if (!action)
             return;
-        const std::string_view text1 = list1_.text();
-        const std::string_view text2 = list2_.text();
-        result_.show(lists::joinLines(lists::compareLists(*action, lists::splitLines(text1).lines,
-                                                          lists::splitLines(text2).lines,
-                                                          context_.collator)),
-                     list1_.format());
+        showCompared([&](lists::Lines list1, lists::Lines list2, const platform::Collator& c) {
+            return lists::compareLists(*action, list1, list2, c, options());
+        });
     });
 }
 

@@ -3,11 +3,15 @@
 
 #include "ListPane.h"
 #include "PageContext.h"
-#include "lists/Compare.h"
+#include "lists/CompareOptions.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
+class QCheckBox;
 class QPushButton;
 namespace widgets {
 class RadioGroup;
@@ -23,8 +27,16 @@ class ComparePage : public QWidget {
   public:
     ComparePage(const PageContext& context, QWidget* parent = nullptr);
 
+    // Opens the files into "Lista 1" and "Lista 2", as their "Abrir" would.
+    void openLists(const std::vector<std::string>& paths);
+
   private:
     void extract(); // "Extraer"
+    void unite();   // "Unir las dos listas sin duplicados"
+    lists::CompareOptions options() const;
+    // Runs a comparison with the collator the options ask for and shows its lines.
+    void showCompared(const std::function<std::vector<std::string_view>(
+                          lists::Lines, lists::Lines, const platform::Collator&)>& compare);
 
     const PageContext& context_;
     ListPane list1_;
@@ -32,6 +44,11 @@ class ComparePage : public QWidget {
     ListPane result_;
     widgets::RadioGroup* actionGroup_;
     QPushButton* extractButton_;
+    // Choices beside the form's, off by default and remembered for the user.
+    QCheckBox* trimSpaces_;
+    QCheckBox* ignoreBlankLines_;
+    QCheckBox* caseSensitive_;
+    QPushButton* uniteButton_;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "ListPane.h"
 
 #include "EncodingMenu.h"
+#include "ListToolsMenu.h"
 #include "FormBuilder.h"
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
@@ -25,13 +26,56 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
       button_(form::button(tab, names.button,
                            command == Command::Open ? QStringLiteral("Abrir")
                                                     : QStringLiteral("Guardar"),
-                           areaPlace.right() - 73, areaPlace.bottom() + 8, 75, 25)) {
+                           areaPlace.right() - 73, areaPlace.bottom() + 8, 75, 25)),
+      lineCount_(label(tab, (std::string(names.area) + "Lines").c_str(), QString(),
+                       areaPlace.x(), areaPlace.bottom() + 14)) {
     QObject::connect(button_, &QPushButton::clicked, area_,
                      [this, command] { command == Command::Open ? open() : save(); });
     QObject::connect(area_, &widgets::ListArea::fileDropped, area_,
                      [this](const std::string& path) { load(path); });
-    area_->addContextMenuEntries([this](QMenu& menu) { addEncodingEntries(menu); });
+    area_->addContextMenuEntries([this](QMenu& menu) {
+        addListToolsMenu(menu, [this](lists::ListTool tool) { applyTool(tool); });
+        addEncodingEntries(menu);
+    });
+    // Counted where Scintilla tells of a changed text: typing, paste, undo.
+    QObject::connect(area_, &QsciScintillaBase::SCN_UPDATEUI, area_, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_CONTENT)
+            showLineCount();
+    });
     setFormat({});
+    showLineCount();
+}
+
+QString ListPane::lineCountText() const {
+    const size_t n = area_->lineCount();
+    // Spanish grouping: 1.000.000
+    QString digits = QString::number(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char('.'));
+    return digits + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
+}
+
+void ListPane::showLineCount() {
+    const QString text = lineCountText();
+    if (lineCount_->text() == text)
+        return;
+    lineCount_->setText(text);
+    lineCount_->adjustSize();
+    // Screen readers read it with the area.
+    area_->setAccessibleDescription(text);
+}
+
+void ListPane::applyTool(lists::ListTool tool) {
+    context_.runBusy([&] {
+        std::optional<platform::Collator> numeric;
+        if (tool == lists::ListTool::NaturalOrder)
+            numeric.emplace(platform::Collator::localeFromEnvironment(),
+                            platform::CollatorOptions{false, true});
+        const std::string result = lists::joinLines(lists::applyListTool(
+            tool, lists::splitLines(text()).lines, numeric ? *numeric : context_.collator));
+        area_->replaceText(result);
+        showLineCount();
+    });
 }
 
 std::string_view ListPane::text() const {
@@ -41,6 +85,7 @@ std::string_view ListPane::text() const {
 void ListPane::show(std::string_view text, const lists::ListFormat& format) {
     area_->setText(text);
     setFormat(format);
+    showLineCount();
 }
 
 void ListPane::setFormat(const lists::ListFormat& format) {
@@ -50,6 +95,7 @@ void ListPane::setFormat(const lists::ListFormat& format) {
 
 void ListPane::clear() {
     area_->clearText();
+    showLineCount();
 }
 
 void ListPane::open() {
@@ -75,6 +121,7 @@ void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
                                     area_->window())) {
             setFormat(file.format());
             openedPath_ = path;
+            showLineCount();
         }
     } catch (const std::bad_alloc&) {
         throw platform::Failure::notEnoughMemory(path);

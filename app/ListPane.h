@@ -11,6 +11,7 @@
 #include "PageContext.h"
 #include "lists/ListDocument.h"
 #include "lists/ListFile.h"
+#include "lists/ListTools.h"
 
 #include <QRect>
 #include <QString>
@@ -50,6 +51,10 @@ class ListPane {
     // Replaces the area's text in one fill; it is then saved in format.
     void show(std::string_view text, const lists::ListFormat& format);
     void clear();
+    // Opens a file into the area as "Abrir" does once its dialog has answered.
+    void openFile(const std::string& path) { load(path); }
+    // What the line count under the area says.
+    QString lineCountText() const;
 
     void open(); // the form's "Abrir" handlers: BitBtn3, BitBtn4, BitBtn6, BitBtn10
     void save(); // the form's "Guardar" handlers: BitBtn5, BitBtn7, BitBtn11
@@ -62,11 +67,14 @@ class ListPane {
     void read(const std::string& path, lists::ReadEncoding encoding = std::nullopt);
     void setFormat(const lists::ListFormat& format);
     void addEncodingEntries(QMenu& menu);
+    void applyTool(lists::ListTool tool); // one of the context menu's "Herramientas"
+    void showLineCount();
 
     const PageContext& context_;
     QLabel* caption_;
     widgets::ListArea* area_;
     QPushButton* button_;
+    QLabel* lineCount_; // "1.000 líneas", left of the button
     lists::ListFormat format_;
     std::string openedPath_; // the file last opened into the area, to read again
 };

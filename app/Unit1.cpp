@@ -50,6 +50,11 @@ TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
     context_.run([this] { FormCreate(); });
 }
 
+void TForm1::openLists(const std::vector<std::string>& paths) {
+    pages_->setCurrentWidget(comparePage_);
+    comparePage_->openLists(paths);
+}
+
 TForm1::~TForm1() = default;
 
 void TForm1::buildWindow(const std::string& startDirectory) {

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QScrollArea;
 class QTabWidget;
@@ -40,6 +41,10 @@ class TForm1 : public QWidget {
     // none is given.
     explicit TForm1(platform::Dialogs* dialogs = nullptr, std::string startDirectory = {});
     ~TForm1() override;
+
+    // Opens files into the compare page's lists, the first into "Lista 1"
+    // and a second into "Lista 2", and shows that page.
+    void openLists(const std::vector<std::string>& paths);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "Startup.h"
 #include "Unit1.h"
+#include "cli/Arguments.h"
 #include "cli/Run.h"
 
 #include <memory>
@@ -10,5 +11,12 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> code = cli::run(argc, argv))
         return *code;
-    return app::runApplication(argc, argv, [] { return std::make_unique<TForm1>(); });
+    // File names alone open the window with them in the compare page's lists.
+    const std::vector<std::string> files = cli::parseArguments(argc, argv).windowFiles;
+    return app::runApplication(argc, argv, [&files] {
+        auto window = std::make_unique<TForm1>();
+        if (!files.empty())
+            window->openLists(files);
+        return window;
+    });
 }

@@ -268,11 +268,12 @@ void selectItem(QWidget& form, const char* name, int index) {
 
 // A large file opened into the first list: how long, and the longest time the
 // window went without a repaint from the click until the text shows.
-int openLarge(QWidget& form, BenchDialogs& dialogs, const std::string& path) {
+int openLarge(QWidget& form, BenchDialogs& dialogs, const std::string& path,
+              const std::string& name) {
     control<QTabWidget>(form, "PageControl1")
         .setCurrentWidget(&control<QWidget>(form, "TabSheet1"));
     settle();
-    Figures figures("window-open-large");
+    Figures figures(name.c_str());
     const long long startKb = residentKb();
     Stopwatch watch;
     PaintWatch paints;
@@ -288,18 +289,15 @@ int openLarge(QWidget& form, BenchDialogs& dialogs, const std::string& path) {
     const long long areaKb = residentKb() - startKb;
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     const auto bytes = static_cast<long long>(file.tellg());
-    if (!refused && held != bytes) {
-        std::fprintf(stderr, "Memo1 holds %lld bytes of %lld\n", held, bytes);
-        return 1;
-    }
     // What comes before the progress dialog can show: the file read whole.
     control<Area>(form, "Memo1").clearText();
     settle();
     watch.lap();
     const auto readBytes = static_cast<long long>(lists::readListFile(path).text.size());
     const Lap readFile = watch.lap();
-    if (readBytes != bytes) {
-        std::fprintf(stderr, "read %lld bytes of %lld\n", readBytes, bytes);
+    // The text of a file in another encoding than UTF-8 has another size.
+    if (!refused && held != readBytes) {
+        std::fprintf(stderr, "Memo1 holds %lld bytes of the file's %lld\n", held, readBytes);
         return 1;
     }
     figures.add("bytes", bytes)
@@ -396,8 +394,11 @@ int windowBench(const std::vector<std::string>& a) {
                           a[4]);
     }
     if (n == 2 && a[0] == "open-large")
-        return openLarge(form, dialogs, a[1]);
-    std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix|open-large ...\n");
+        return openLarge(form, dialogs, a[1], "window-open-large");
+    // A list file in another encoding: its figures under their own name.
+    if (n == 3 && a[0] == "open")
+        return openLarge(form, dialogs, a[1], "window-open-" + a[2]);
+    std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix|open-large|open ...\n");
     return 2;
 }
 

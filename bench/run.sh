@@ -6,11 +6,14 @@
 # a user runs it; "engine" is the tool alone (tarnel_bench), whose figures show
 # where the time goes inside.
 #
-#   bench/run.sh [compare] [sort] [affix] [window] [listarea] [large]   (all when none is given)
+#   bench/run.sh [compare] [sort] [affix] [window] [listarea] [large] [encodings]
+#                                                            (all when none is given)
 #
 # window: the same commands through the real window (lists opened through the
 # "Abrir" buttons), each run beside the peers of its tool when that tool's
-# section runs too; large: a file of LARGE_MB megabytes opened into the window.
+# section runs too; large: a file of LARGE_MB megabytes opened into the window;
+# encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
+# sorted beside iconv | sort | iconv.
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
 # PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
@@ -34,12 +37,12 @@ PREFIX='<li>'
 SUFFIX='</li>'
 
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea large)
+[ ${#sections[@]} -gt 0 ] || sections=(compare sort affix window listarea large encodings)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
 install_peers() {
-    local packages=(python3 gawk mawk sed coreutils util-linux time locales)
+    local packages=(python3 gawk mawk sed coreutils util-linux time locales libc-bin)
     local missing=() p
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -142,6 +145,14 @@ if wants large; then
     while [ "$(stat -c %s "$LARGE")" -lt $((LARGE_MB << 20)) ]; do cat "$L1" >>"$LARGE"; done
 fi
 
+# List 1 as Windows programs write it: the ANSI page, and UTF-16 with its mark.
+if wants encodings; then
+    W1252=$OUT/list1-windows-1252.txt
+    W16=$OUT/list1-utf-16.txt
+    iconv -f UTF-8 -t CP1252 "$L1" >"$W1252"
+    { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$L1"; } >"$W16"
+fi
+
 # Every window command runs right beside the peers of its tool, so that both
 # sides of a ratio see the same minute of the machine.
 for round in $(seq 1 "$ROUNDS"); do
@@ -232,6 +243,18 @@ for round in $(seq 1 "$ROUNDS"); do
     fi
     if wants large; then
         measure window open-large ours "$round" "$BENCH" window open-large "$LARGE"
+    fi
+    if wants encodings; then
+        o=$OUT/encodings
+        measure window open-windows-1252 ours "$round" "$BENCH" window open "$W1252" windows-1252
+        measure window open-utf-16 ours "$round" "$BENCH" window open "$W16" utf-16
+        measure encodings sort-1252 ours "$round" sh -c '"$1" sort "$2" >"$3"' _ \
+            "$TARNEL" "$W1252" "$o-ours.txt"
+        measure encodings sort-1252 iconv-sort-iconv "$round" \
+            sh -c 'iconv -f CP1252 -t UTF-8 "$1" | sort | iconv -f UTF-8 -t CP1252 >"$2"' _ "$W1252" "$o-peer.txt"
+        iconv -f CP1252 -t UTF-8 "$o-ours.txt" >"$o-ours-utf8.txt"
+        iconv -f CP1252 -t UTF-8 "$o-peer.txt" >"$o-peer-utf8.txt"
+        order "encodings sort-1252" 0 "$o-ours-utf8.txt" "$o-peer-utf8.txt"
     fi
 done
 

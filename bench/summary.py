@@ -48,8 +48,8 @@ def read_figures(path):
                 key = ("window", "sort" + values["mode"])
             elif name == "window-affix":
                 key = ("window", "affix")
-            elif name == "window-open-large":
-                key = ("window", "open-large")
+            elif name.startswith("window-open-"):
+                key = ("window", name[len("window-"):])
             elif name in ("listarea", "listarea-large"):
                 key = ("listarea", name)
             else:
@@ -113,7 +113,7 @@ def main():
                 runs_[0]["lines_out"]))
 
     windows = [(k, v) for k, v in figures.items()
-               if k[0] == "window" and k[1] != "open-large"]
+               if k[0] == "window" and not k[1].startswith("open-")]
     if windows:
         print()
         print("Whole commands through the window (TForm1 offscreen; medians, seconds, CPU time")
@@ -234,6 +234,17 @@ def goals(runs, figures):
     if memory:
         rows.append(("peak memory / bytes open (2 lists + result)", "<= 6x", memory, "{:.2f}",
                      median(memory) <= 6, None))
+    for encoding in ("windows-1252", "utf-16"):
+        key = ("window", "open-" + encoding)
+        time_row("open a 1M-line {} file".format(encoding), values(key, "open_s"), 0.5,
+                 cpu=values(key, "open_cpu_s"))
+    iconv = runs.get(("encodings", "sort-1252"), {})
+    ours = iconv.get("ours", {})
+    peer = iconv.get("iconv-sort-iconv", {})
+    samples = [peer[n][0] / ours[n][0] for n in ours if n in peer and ours[n][0] > 0]
+    if samples:
+        rows.append(("sort Windows-1252: iconv|sort|iconv / ours", ">= 2x", samples, "{:.2f}",
+                     median(samples) >= 2, None))
     large = figures.get(("window", "open-large"), [])
     if large:
         gaps = [float(r["longest_without_paint_s"]) for r in large]

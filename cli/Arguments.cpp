@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <sys/stat.h>
@@ -7,9 +8,9 @@
 namespace cli {
 namespace {
 
-constexpr std::array tools{Tool::Compare, Tool::Sort, Tool::Affix};
+constexpr std::array tools{Tool::Compare, Tool::Sort, Tool::Affix, Tool::Dedupe, Tool::Count};
 constexpr std::array actions{Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
-                             Action::OnlyOne};
+                             Action::OnlyOne, Action::Union};
 
 // The options a command takes. A value option's value is the rest of the
 // argument after "=" (long) or after the letter (short), else the next argument.
@@ -18,13 +19,14 @@ struct Option {
     std::string_view name; // without the leading "--"
     bool takesValue;
     bool (*appliesTo)(Tool);
+    bool (*apply)(Command&, const std::string& value); // nothing for --help
 };
 
 bool everyTool(Tool) {
     return true;
 }
 bool collating(Tool tool) {
-    return tool != Tool::Affix;
+    return tool == Tool::Compare || tool == Tool::Sort || tool == Tool::Dedupe;
 }
 bool sortOnly(Tool tool) {
     return tool == Tool::Sort;
@@ -32,16 +34,56 @@ bool sortOnly(Tool tool) {
 bool affixOnly(Tool tool) {
     return tool == Tool::Affix;
 }
+bool comparing(Tool tool) {
+    return tool == Tool::Compare || tool == Tool::Dedupe;
+}
+bool keeping(Tool tool) {
+    return tool == Tool::Sort || tool == Tool::Dedupe;
+}
+bool compareOnly(Tool tool) {
+    return tool == Tool::Compare;
+}
+bool dedupeOnly(Tool tool) {
+    return tool == Tool::Dedupe;
+}
+bool writing(Tool tool) {
+    return tool != Tool::Count;
+}
 
-constexpr std::array<Option, 8> options{{
-    {'o', "output", true, everyTool},
-    {0, "encoding", true, everyTool},
-    {0, "output-encoding", true, everyTool},
-    {0, "locale", true, collating},
-    {'h', "help", false, everyTool},
-    {'r', "reversed", false, sortOnly},
-    {'p', "prefix", true, affixOnly},
-    {'s', "suffix", true, affixOnly},
+// What an option sets in the command; false when its value is not one it takes.
+using Apply = bool (*)(Command&, const std::string& value);
+
+constexpr std::array<Option, 18> options{{
+    {'o', "output", true, writing, [](Command& c, const std::string& v) { return c.output = v, true; }},
+    {0, "encoding", true, everyTool,
+     [](Command& c, const std::string& v) {
+         c.encoding = v == "auto" ? std::nullopt : platform::encodingFromName(v);
+         return v == "auto" || c.encoding.has_value();
+     }},
+    {0, "output-encoding", true, writing,
+     [](Command& c, const std::string& v) {
+         return (c.outputEncoding = outputEncodingFromName(v)).has_value();
+     }},
+    {0, "locale", true, collating, [](Command& c, const std::string& v) { return c.locale = v, true; }},
+    {'h', "help", false, everyTool, nullptr},
+    {'r', "reversed", false, sortOnly, [](Command& c, const std::string&) { return c.reversed = true; }},
+    {0, "natural", false, sortOnly,
+     [](Command& c, const std::string&) { return c.sortBy = SortBy::Natural, true; }},
+    {0, "descending", false, sortOnly,
+     [](Command& c, const std::string&) { return c.sortBy = SortBy::Descending, true; }},
+    {0, "by-length", false, sortOnly,
+     [](Command& c, const std::string&) { return c.sortBy = SortBy::Length, true; }},
+    {0, "unique", false, keeping, [](Command& c, const std::string&) { return c.keep = Keep::Unique, true; }},
+    {0, "repeated", false, keeping,
+     [](Command& c, const std::string&) { return c.keep = Keep::Repeated, true; }},
+    {0, "keep-order", false, dedupeOnly, [](Command& c, const std::string&) { return c.keepOrder = true; }},
+    {0, "trim", false, comparing, [](Command& c, const std::string&) { return c.trim = true; }},
+    {0, "ignore-blank", false, comparing, [](Command& c, const std::string&) { return c.ignoreBlank = true; }},
+    {0, "case-sensitive", false, collating,
+     [](Command& c, const std::string&) { return c.caseSensitive = true; }},
+    {0, "count", false, compareOnly, [](Command& c, const std::string&) { return c.countOnly = true; }},
+    {'p', "prefix", true, affixOnly, [](Command& c, const std::string& v) { return c.prefix = v, true; }},
+    {'s', "suffix", true, affixOnly, [](Command& c, const std::string& v) { return c.suffix = v, true; }},
 }};
 
 Arguments usage(std::optional<Tool> tool, std::string error) {
@@ -59,6 +101,14 @@ bool exists(const char* path) {
 
 // The operands of a tool, read into the command; an error text, or "".
 std::string takeOperands(Command& command, const std::vector<std::string>& operands) {
+    if (command.tool == Tool::Count) {
+        if (operands.empty())
+            return "missing LIST";
+        command.lists = operands;
+        if (std::count(operands.begin(), operands.end(), standardInputName) > 1)
+            return "standard input can be only one of the lists";
+        return {};
+    }
     const size_t wanted = command.tool == Tool::Compare ? 3 : 1;
     if (operands.size() < wanted) {
         if (command.tool != Tool::Compare)
@@ -78,7 +128,7 @@ std::string takeOperands(Command& command, const std::vector<std::string>& opera
                 known = true;
             }
         if (!known)
-            return "unknown action '" + name + "' (one of 1-not-2, 2-not-1, both, only-one)";
+            return "unknown action '" + name + "' (one of 1-not-2, 2-not-1, both, only-one, union)";
     }
     command.lists.assign(first, operands.end());
     if (command.lists.size() == 2 && command.lists[0] == standardInputName &&
@@ -153,24 +203,8 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             result.kind = Arguments::Kind::Help;
             return result;
         }
-        if (option->name == "output")
-            command.output = value;
-        else if (option->name == "locale")
-            command.locale = value;
-        else if (option->name == "encoding" && value != "auto" &&
-                 !(command.encoding = platform::encodingFromName(value)))
-            fail("unknown encoding '" + value + "'");
-        else if (option->name == "encoding" && value == "auto")
-            command.encoding.reset();
-        else if (option->name == "output-encoding" &&
-                 !(command.outputEncoding = outputEncodingFromName(value)))
-            fail("unknown encoding '" + value + "'");
-        else if (option->name == "reversed")
-            command.reversed = true;
-        else if (option->name == "prefix")
-            command.prefix = value;
-        else if (option->name == "suffix")
-            command.suffix = value;
+        if (!option->apply(command, value))
+            fail("unknown encoding '" + value + "'"); // the only values an option refuses
     }
     if (error.empty())
         error = takeOperands(command, operands);
@@ -182,6 +216,14 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
 }
 
 } // namespace
+
+std::vector<std::string> optionNames(Tool tool) {
+    std::vector<std::string> names;
+    for (const Option& option : options)
+        if (option.appliesTo(tool))
+            names.push_back("--" + std::string(option.name));
+    return names;
+}
 
 std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
     std::string_view base = name;
@@ -205,6 +247,10 @@ const char* toolName(Tool tool) {
         return "sort";
     case Tool::Affix:
         return "affix";
+    case Tool::Dedupe:
+        return "dedupe";
+    case Tool::Count:
+        return "count";
     }
     return "";
 }
@@ -219,6 +265,8 @@ const char* actionName(Action action) {
         return "both";
     case Action::OnlyOne:
         return "only-one";
+    case Action::Union:
+        return "union";
     }
     return "";
 }
@@ -246,7 +294,8 @@ Arguments parseArguments(int argc, const char* const argv[]) {
             return usage(std::nullopt, i == 1 ? "unknown command '" + std::string(first) + "'"
                                               : "'" + std::string(argv[i]) +
                                                     "' is not a file to open in the window");
-    return result; // file names only: the window
+    result.windowFiles.assign(argv + 1, argv + argc);
+    return result; // file names only: the window, with them in its lists
 }
 
 } // namespace cli

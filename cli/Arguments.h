@@ -10,10 +10,16 @@
 
 namespace cli {
 
-enum class Tool { Compare, Sort, Affix };
+enum class Tool { Compare, Sort, Affix, Dedupe, Count };
 
-// The four actions of the comparison, by their command-line names.
-enum class Action { FirstNotSecond, SecondNotFirst, Both, OnlyOne };
+// The actions of the comparison, by their command-line names: the window's
+// four, and the union of both lists.
+enum class Action { FirstNotSecond, SecondNotFirst, Both, OnlyOne, Union };
+
+// The orders of sort besides the plain one (and --reversed).
+enum class SortBy { Text, Natural, Descending, Length };
+// Which lines of each set of equal lines sort and dedupe keep.
+enum class Keep { All, Unique, Repeated };
 
 // The list name that stands for standard input.
 inline constexpr const char* standardInputName = "-";
@@ -35,6 +41,13 @@ struct Command {
     std::optional<std::string> locale;      // instead of the environment's
     std::optional<platform::Encoding> encoding;   // of the lists; nothing: found in each
     std::optional<OutputEncoding> outputEncoding; // nothing: the first list's
+    bool trim = false;          // compare, dedupe: spaces at the ends do not count
+    bool ignoreBlank = false;   // compare, dedupe: blank lines are in no list
+    bool caseSensitive = false; // compare, dedupe, sort
+    SortBy sortBy = SortBy::Text;
+    Keep keep = Keep::All;
+    bool keepOrder = false; // dedupe: the list's order, not sorted
+    bool countOnly = false; // compare: how many lines each action gives
 };
 
 struct Arguments {
@@ -46,6 +59,7 @@ struct Arguments {
         Usage,   // a command line that makes no sense: error says why
     };
     Kind kind = Kind::Window;
+    std::vector<std::string> windowFiles; // Window: files for the compare page's lists
     std::optional<Tool> tool; // the command named, when one was
     Command command;
     std::string error;
@@ -59,6 +73,10 @@ Arguments parseArguments(int argc, const char* const argv[]);
 // An encoding's command-line name ("utf-8", "windows-1252"); with the
 // byte-order mark, the name followed by "-bom".
 std::optional<OutputEncoding> outputEncodingFromName(std::string_view name);
+
+// The long names of the options a tool takes ("--output", ...), from the one
+// table the parser reads, so that the helps and the man page can be held to it.
+std::vector<std::string> optionNames(Tool tool);
 
 // The command-line name of a tool ("compare") and of an action ("1-not-2").
 const char* toolName(Tool tool);

@@ -10,23 +10,68 @@ namespace {
 constexpr const char* compareUsage = "tarnel compare [OPTION...] ACTION LIST1 LIST2";
 constexpr const char* sortUsage = "tarnel sort [OPTION...] [--reversed] LIST";
 constexpr const char* affixUsage = "tarnel affix [OPTION...] [--prefix TEXT] [--suffix TEXT] LIST";
+constexpr const char* dedupeUsage = "tarnel dedupe [OPTION...] [--keep-order] LIST";
+constexpr const char* countUsage = "tarnel count [OPTION...] LIST...";
 
-constexpr const char* outputOption =
-    R"(  -o, --output FILE   write the result to FILE, which is replaced whole or not
+// The help line of every option, by the long name the parser's table gives;
+// a tool's help lists the options that table gives that tool, in its order.
+struct OptionHelp {
+    const char* name;
+    const char* text;
+};
+constexpr OptionHelp optionHelps[] = {
+    {"--output", R"(  -o, --output FILE   write the result to FILE, which is replaced whole or not
                       at all, instead of standard output
-)";
-constexpr const char* localeOption =
-    R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
-                      de, C...) instead of LC_ALL, LC_COLLATE or LANG
-)";
-constexpr const char* encodingOptions =
-    R"(      --encoding NAME read the lists in encoding NAME instead of finding each
+)"},
+    {"--encoding", R"(      --encoding NAME read the lists in encoding NAME instead of finding each
                       list's own (auto, the default)
-      --output-encoding NAME
+)"},
+    {"--output-encoding", R"(      --output-encoding NAME
                       write the result in encoding NAME, with a byte-order mark
                       when NAME ends with -bom, instead of the first list's
-)";
-constexpr const char* helpOption = "  -h, --help          print this help\n";
+)"},
+    {"--locale", R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
+                      de, C...) instead of LC_ALL, LC_COLLATE or LANG
+)"},
+    {"--help", "  -h, --help          print this help\n"},
+    {"--reversed", R"(  -r, --reversed      sort by the text read from right to left, so that lines
+                      with the same ending come together
+)"},
+    {"--natural", R"(      --natural       numbers in the lines by their value: img2 before img10
+)"},
+    {"--descending", R"(      --descending    from the last in the order to the first; equal lines keep
+                      their order
+)"},
+    {"--by-length", R"(      --by-length     the shortest lines first, by characters
+)"},
+    {"--unique", R"(      --unique        only the lines that no other line equals
+)"},
+    {"--repeated", R"(      --repeated      only one of each set of two or more equal lines
+)"},
+    {"--keep-order", R"(      --keep-order    keep the first of each set of equal lines where it is,
+                      instead of sorting the result
+)"},
+    {"--trim", R"(      --trim          spaces and tabs at a line's start and end do not count
+)"},
+    {"--ignore-blank", R"(      --ignore-blank  blank lines (nothing but spaces and tabs) are in no list
+)"},
+    {"--case-sensitive", R"(      --case-sensitive
+                      letter case counts: "Casa" no longer equals "casa"
+)"},
+    {"--count", R"(      --count         print only how many lines each action gives
+)"},
+    {"--prefix", "  -p, --prefix TEXT   the text before every line (none by default)\n"},
+    {"--suffix", "  -s, --suffix TEXT   the text after every line (none by default)\n"},
+};
+
+std::string optionsOf(Tool tool) {
+    std::string text = "\nOptions:\n";
+    for (const std::string& name : optionNames(tool))
+        for (const OptionHelp& help : optionHelps)
+            if (name == help.name)
+                text += help.text;
+    return text;
+}
 
 // The names --encoding and --output-encoding take, as a wrapped list.
 std::string encodingNames() {
@@ -72,7 +117,8 @@ Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.
 std::string usageText(std::optional<Tool> tool) {
     if (!tool)
         return std::string("Usage: tarnel [FILE...]\n       ") + compareUsage + "\n       " +
-               sortUsage + "\n       " + affixUsage + "\n       tarnel --help | --version\n";
+               sortUsage + "\n       " + affixUsage + "\n       " + dedupeUsage + "\n       " +
+               countUsage + "\n       tarnel --help | --version\n";
     switch (*tool) {
     case Tool::Compare:
         return std::string("Usage: ") + compareUsage + "\n";
@@ -80,6 +126,10 @@ std::string usageText(std::optional<Tool> tool) {
         return std::string("Usage: ") + sortUsage + "\n";
     case Tool::Affix:
         return std::string("Usage: ") + affixUsage + "\n";
+    case Tool::Dedupe:
+        return std::string("Usage: ") + dedupeUsage + "\n";
+    case Tool::Count:
+        return std::string("Usage: ") + countUsage + "\n";
     }
     return {};
 }
@@ -88,7 +138,8 @@ std::string helpText(std::optional<Tool> tool) {
     std::string text = usageText(tool);
     if (!tool)
         return text + R"(
-Without a command, or with file names only, tarnel opens its window. With a
+Without a command, or with file names only, tarnel opens its window (with one
+or two files in the lists of its compare page). With a
 command it runs one list tool and writes the result to standard output, with no
 window and no display; the lines are those the window gives.
 
@@ -96,6 +147,8 @@ Commands:
   compare   the lines of one list that the other has, or has not
   sort      the lines of a list in the order of the locale, or by their endings
   affix     every line of a list with a text before and after it
+  dedupe    the lines of a list without repetitions
+  count     how many lines each list has
 
 Lines are compared without regard to letter case, under the collation rules of
 the locale: "Casa" equals "casa", "arbol" does not equal "árbol".
@@ -118,32 +171,36 @@ Actions:
   2-not-1    the lines of LIST2 that are not in LIST1
   both       the lines of LIST1 that are also in LIST2
   only-one   the lines of LIST1 not in LIST2, then those of LIST2 not in LIST1
-
-Options:
+  union      the lines of LIST1, then those of LIST2, the first of each set of
+             equal lines
 )";
         break;
     case Tool::Sort:
         text += R"(
 The lines of LIST in the order of the locale's collation rules, without regard
 to letter case; lines that compare equal keep their order, none is dropped.
-
-Options:
-  -r, --reversed      sort by the text read from right to left, so that lines
-                      with the same ending come together
 )";
         break;
     case Tool::Affix:
         text += R"(
 Every line of LIST, blank lines too, with a text before and a text after it.
-
-Options:
-  -p, --prefix TEXT   the text before every line (none by default)
-  -s, --suffix TEXT   the text after every line (none by default)
+)";
+        break;
+    case Tool::Dedupe:
+        text += R"(
+The lines of LIST, the first of each set of equal lines, in the order of the
+locale (or, with --keep-order, in the list's order). Lines are equal without
+regard to letter case, under the collation rules of the locale.
+)";
+        break;
+    case Tool::Count:
+        text += R"(
+How many lines each LIST has, and their total when there are more than one; a
+last line without a line break counts.
 )";
         break;
     }
-    return text + outputOption + encodingOptions + (*tool == Tool::Affix ? "" : localeOption) + helpOption +
-           listsAndExit();
+    return text + optionsOf(*tool) + listsAndExit();
 }
 
 std::string versionText() {

@@ -6,13 +6,15 @@
 #include "app/ErrorDisplay.h"
 #include "lists/AffixStream.h"
 #include "lists/EncodingDetection.h"
-#include "lists/Compare.h"
+#include "lists/CompareOptions.h"
+#include "lists/ListTools.h"
 #include "lists/ListFile.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -111,29 +113,124 @@ lists::CompareAction compareAction(Action action) {
     case Action::Both:
         return lists::CompareAction::InBoth;
     case Action::OnlyOne:
+    case Action::Union:
         return lists::CompareAction::InOnlyOne;
     }
     return lists::CompareAction::OnlyInFirst;
 }
 
+// The collator the command asks for: the locale's, numeric or case-sensitive.
+platform::Collator collatorFor(const Command& command, const std::string& locale) {
+    return platform::Collator(locale, {command.caseSensitive,
+                                       command.tool == Tool::Sort && command.sortBy == SortBy::Natural});
+}
+
+lists::CompareOptions compareOptions(const Command& command) {
+    return {command.trim, command.ignoreBlank};
+}
+
+std::vector<std::string_view> compared(Action action, lists::Lines list1, lists::Lines list2,
+                                       const platform::Collator& collator,
+                                       const lists::CompareOptions& options) {
+    if (action == Action::Union)
+        return lists::unionOfLists(list1, list2, collator, options);
+    return lists::compareLists(compareAction(action), list1, list2, collator, options);
+}
+
+// Only the lines of each set of equal lines that the command keeps.
+std::vector<std::string_view> kept(Keep keep, std::vector<std::string_view> lines,
+                                   const platform::Collator& collator) {
+    if (keep == Keep::All)
+        return lines;
+    return lists::applyListTool(keep == Keep::Unique ? lists::ListTool::KeepUnique
+                                                     : lists::ListTool::KeepRepeated,
+                                lines, collator);
+}
+
 void compare(const Command& command, const platform::Collator& collator) {
     const lists::ListDocument first = readList(command.lists[0], command);
     const lists::ListDocument second = readList(command.lists[1], command);
-    const std::vector<std::string_view> result =
-        lists::compareLists(compareAction(command.action), lists::splitLines(first.text).lines,
-                            lists::splitLines(second.text).lines, collator);
+    const auto lines1 = lists::splitLines(first.text).lines;
+    const auto lines2 = lists::splitLines(second.text).lines;
     Output output(command.output);
+    if (command.countOnly) {
+        // How many lines each action gives, as comm --total counts.
+        std::string counts;
+        for (const Action action : {Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
+                                    Action::OnlyOne, Action::Union})
+            counts += std::to_string(
+                          compared(action, lines1, lines2, collator, compareOptions(command)).size()) +
+                      "\t" + actionName(action) + "\n";
+        output.write(counts);
+        output.commit();
+        return;
+    }
+    const std::vector<std::string_view> result =
+        compared(command.action, lines1, lines2, collator, compareOptions(command));
     writeLines(result, outputFormat(first.format, command), output);
     output.commit();
 }
 
 void sort(const Command& command, const platform::Collator& collator) {
     const lists::ListDocument list = readList(command.lists[0], command);
-    const std::vector<std::string_view> result =
-        lists::sortLines(command.reversed ? lists::SortOrder::ReversedText : lists::SortOrder::Text,
-                         lists::splitLines(list.text).lines, collator);
+    const auto lines = lists::splitLines(list.text).lines;
+    std::vector<std::string_view> sorted;
+    if (command.sortBy == SortBy::Descending)
+        sorted = lists::applyListTool(lists::ListTool::Descending, lines, collator);
+    else if (command.sortBy == SortBy::Length)
+        sorted = lists::applyListTool(lists::ListTool::ByLength, lines, collator);
+    else
+        sorted = lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
+                                                   : lists::SortOrder::Text,
+                                  lines, collator);
+    const std::vector<std::string_view> result = kept(command.keep, std::move(sorted), collator);
     Output output(command.output);
     writeLines(result, outputFormat(list.format, command), output);
+    output.commit();
+}
+
+// The lines of a list without its repetitions: sorted, or in the list's order.
+void dedupe(const Command& command, const platform::Collator& collator) {
+    const lists::ListDocument list = readList(command.lists[0], command);
+    std::vector<std::string_view> lines;
+    for (const std::string_view line : lists::splitLines(list.text).lines)
+        if (!(command.ignoreBlank && lists::isBlank(line)))
+            lines.push_back(line);
+    if (!command.keepOrder)
+        lines = lists::sortLines(lists::SortOrder::Text, lines, collator);
+    std::vector<std::string_view> result;
+    if (command.keep != Keep::All) {
+        result = kept(command.keep, lines, collator);
+    } else if (command.trim) {
+        // Equal once trimmed; the first line of each keeps its spaces.
+        std::vector<std::string_view> ends(lines.size());
+        std::transform(lines.begin(), lines.end(), ends.begin(), lists::trimmed);
+        const std::vector<uint32_t> first = lists::firstEqualLines(ends, collator);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (first[i] == i)
+                result.push_back(lines[i]);
+    } else {
+        result = lists::applyListTool(lists::ListTool::RemoveDuplicates, lines, collator);
+    }
+    Output output(command.output);
+    writeLines(result, outputFormat(list.format, command), output);
+    output.commit();
+}
+
+// Lines a file, as wc -l counts them but with a last line without a break too.
+void count(const Command& command) {
+    std::string out;
+    size_t total = 0;
+    for (const std::string& name : command.lists) {
+        const lists::ListDocument list = readList(name, command);
+        const size_t lines = lists::splitLines(list.text).lines.size();
+        total += lines;
+        out += std::to_string(lines) + " " + (name == standardInputName ? "-" : name) + "\n";
+    }
+    if (command.lists.size() > 1)
+        out += std::to_string(total) + " total\n";
+    Output output(std::nullopt);
+    output.write(out);
     output.commit();
 }
 
@@ -235,9 +332,15 @@ std::optional<int> run(int argc, const char* const argv[]) {
             affix(command);
             return;
         }
-        const platform::Collator collator(locale);
+        if (command.tool == Tool::Count) {
+            count(command);
+            return;
+        }
+        const platform::Collator collator = collatorFor(command, locale);
         if (command.tool == Tool::Compare)
             compare(command, collator);
+        else if (command.tool == Tool::Dedupe)
+            dedupe(command, collator);
         else
             sort(command, collator);
     });

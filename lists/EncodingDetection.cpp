@@ -11,9 +11,17 @@ constexpr uint64_t highBits = 0x8080808080808080ull;
 
 } // namespace
 
+bool EncodingDetector::markFound() const {
+    const std::string_view start = start_;
+    return start.starts_with("\xEF\xBB\xBF") || start.starts_with("\xFF\xFE") ||
+           start.starts_with("\xFE\xFF");
+}
+
 void EncodingDetector::feed(std::string_view piece) {
     if (start_.size() < 3)
         start_.append(piece.substr(0, 3 - start_.size()));
+    if (markFound())
+        return; // nothing more to count
     countNuls(piece);
     countSequences(piece);
     size_ += piece.size();

@@ -30,6 +30,9 @@ struct DetectedEncoding {
 class EncodingDetector {
   public:
     void feed(std::string_view piece);
+    // Whether the bytes so far begin with a byte-order mark, which settles the
+    // encoding whatever follows.
+    bool markFound() const;
     // Throws platform::Failure naming shownPath for NUL bytes in a file that
     // is not UTF-16. legacy is the page for a file that is not Unicode.
     DetectedEncoding result(const std::string& shownPath, platform::Encoding legacy) const;

@@ -18,8 +18,11 @@ DetectedEncoding encodingOfFile(const std::string& path, const std::string& show
     if (encoding)
         return chosenEncoding(*encoding, file.next());
     EncodingDetector detector;
-    for (std::string_view piece = file.next(); !piece.empty(); piece = file.next())
+    for (std::string_view piece = file.next(); !piece.empty(); piece = file.next()) {
         detector.feed(piece);
+        if (detector.markFound())
+            break; // a byte-order mark settles it
+    }
     return detector.result(shownPath, platform::legacyEncodingFromEnvironment());
 }
 

@@ -202,7 +202,7 @@ bool Collator::knownLocale(const std::string& icuLocale) {
     return icuLocale.empty() || *uloc_getISO3Language(icuLocale.c_str()) != '\0';
 }
 
-Collator::Collator(const std::string& icuLocale) {
+Collator::Collator(const std::string& icuLocale, CollatorOptions options) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icuLocale.empty() ? icu::Locale::getRoot()
                                                  : icu::Locale::createCanonical(icuLocale.c_str());
@@ -213,7 +213,13 @@ Collator::Collator(const std::string& icuLocale) {
         if (U_FAILURE(status) || !icu_)
             throw Failure::noCollator();
     }
-    icu_->setStrength(icu::Collator::SECONDARY);
+    icu_->setStrength(options.caseSensitive ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
+    if (options.numeric)
+        icu_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    // The cheap forms stand for keys of secondary strength; other settings
+    // take the sort keys themselves.
+    if (options.caseSensitive || options.numeric)
+        return;
     buildSimpleAlphabet();
     buildOrderTable();
 }

@@ -16,6 +16,12 @@ U_NAMESPACE_END
 
 namespace platform {
 
+// Rules beside the locale's, for the list tools that ask for them.
+struct CollatorOptions {
+    bool caseSensitive = false; // 'Casa' != 'casa' (tertiary strength)
+    bool numeric = false;       // digits compare as numbers: 'img2' < 'img10'
+};
+
 class Collator {
   public:
     // The ICU locale id for LC_ALL, else LC_COLLATE, else LANG; "" (root order)
@@ -28,7 +34,7 @@ class Collator {
     static bool knownLocale(const std::string& icuLocale);
 
     // A collator for an ICU locale id; "" gives the root order.
-    explicit Collator(const std::string& icuLocale);
+    explicit Collator(const std::string& icuLocale, CollatorOptions options = {});
     ~Collator();
     Collator(const Collator& other);
     Collator& operator=(const Collator&) = delete;

@@ -102,11 +102,27 @@ std::optional<char16_t> loneUnitAt(std::string_view text, size_t i) {
     return static_cast<char16_t>(0xD000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F));
 }
 
+// Writes the UTF-8 bytes of c at to; returns the end.
+char* putCodePoint(char32_t c, char* to) {
+    if (c < 0x80) {
+        *to++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *to++ = static_cast<char>(0xC0 | (c >> 6));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *to++ = static_cast<char>(0xE0 | (c >> 12));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *to++ = static_cast<char>(0xF0 | (c >> 18));
+        *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return to;
+}
+
 void decodeUtf16(std::string_view bytes, bool bigEndian, std::string& pending, std::string& out) {
-    out.reserve(out.size() + bytes.size() + bytes.size() / 2);
-    const auto unitAt = [&](const unsigned char* p) -> char16_t {
-        return static_cast<char16_t>(bigEndian ? (p[0] << 8) | p[1] : (p[1] << 8) | p[0]);
-    };
     // A unit or pair cut by the last piece's edge goes on in this one.
     std::string joined;
     if (!pending.empty()) {
@@ -116,46 +132,56 @@ void decodeUtf16(std::string_view bytes, bool bigEndian, std::string& pending, s
     }
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
+    const auto unitAt = [&](size_t i) -> char16_t {
+        return static_cast<char16_t>(bigEndian ? (p[i] << 8) | p[i + 1] : (p[i + 1] << 8) | p[i]);
+    };
+    // Room made once, to size: an ASCII unit gives one byte, any other at
+    // most three (a pair four).
+    size_t wide = 0;
+    for (size_t i = 0; i + 2 <= n; i += 2)
+        wide += unitAt(i) >= 0x80;
+    const size_t start = out.size();
+    out.resize(start + n / 2 + 2 * wide);
+    char* to = out.data() + start;
     size_t i = 0;
     while (i + 2 <= n) {
-        const char16_t unit = unitAt(p + i);
+        const char16_t unit = unitAt(i);
         if (unit < 0x80) {
-            out.push_back(static_cast<char>(unit));
+            *to++ = static_cast<char>(unit);
             i += 2;
-        } else if (unit >= 0xD800 && unit <= 0xDBFF) {
-            if (i + 4 > n)
-                break; // its pair may come in the next piece
-            const char16_t next = unitAt(p + i + 2);
-            if (next >= 0xDC00 && next <= 0xDFFF) {
-                appendCodePoint(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (next - 0xDC00), out);
-                i += 4;
-            } else {
-                appendLoneUnit(unit, out);
-                i += 2;
-            }
-        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            appendLoneUnit(unit, out);
+        } else if (unit < 0xD800 || unit > 0xDFFF) {
+            to = putCodePoint(unit, to);
             i += 2;
+        } else if (unit <= 0xDBFF && i + 4 > n) {
+            break; // its pair may come in the next piece
+        } else if (const char16_t next = unit <= 0xDBFF ? unitAt(i + 2) : 0;
+                   next >= 0xDC00 && next <= 0xDFFF) {
+            to = putCodePoint(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (next - 0xDC00), to);
+            i += 4;
         } else {
-            appendCodePoint(unit, out);
+            to = putCodePoint(unit, to); // a unit without its pair, as its three bytes
             i += 2;
         }
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     pending.assign(bytes.substr(i));
 }
 
 void decodeLegacy(std::string_view bytes, const SingleByteTable& table, std::string& out) {
-    out.reserve(out.size() + bytes.size() + bytes.size() / 4);
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while (p < end) {
-        const char* run = p;
-        while (p < end && static_cast<unsigned char>(*p) < 0x80)
-            ++p;
-        out.append(run, p);
-        for (; p < end && static_cast<unsigned char>(*p) >= 0x80; ++p)
-            appendCodePoint(table.upper[static_cast<unsigned char>(*p) - 0x80], out);
+    // Room made once, to size: a byte from 0x80 gives at most three.
+    const size_t high = static_cast<size_t>(std::count_if(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+    const size_t start = out.size();
+    out.resize(start + bytes.size() + 2 * high);
+    char* to = out.data() + start;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            *to++ = c;
+        else
+            to = putCodePoint(table.upper[b - 0x80], to);
     }
+    out.resize(static_cast<size_t>(to - out.data()));
 }
 
 std::optional<size_t> encodeUtf16(std::string_view text, bool bigEndian, std::string& out) {

@@ -151,6 +151,23 @@ void ListArea::clearText() {
     clearedForFill_ = true;
 }
 
+void ListArea::replaceText(std::string_view bytes) {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETRANGE, 0ul, SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.data());
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_GOTOPOS, 0ul);
+}
+
+size_t ListArea::lineCount() const {
+    const auto length = SendScintilla(SCI_GETLENGTH);
+    if (length == 0)
+        return 0;
+    // Scintilla counts the empty line after a final break; a list does not.
+    const bool finalBreak = SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(length - 1)) == '\n';
+    return static_cast<size_t>(SendScintilla(SCI_GETLINECOUNT)) - (finalBreak ? 1 : 0);
+}
+
 bool ListArea::setTextWithProgress(std::string_view bytes, QWidget* dialogParent,
                                    const QString& label, size_t threshold) {
     bool given = false;

@@ -39,6 +39,12 @@ class ListArea : public QsciScintilla {
     // makes one undo step with it, so a command that clears its result before
     // filling it is undone at once.
     void clearText();
+    // Replaces the whole text as one edit, which one undo takes back. bytes
+    // must not be a view into the area's own text.
+    void replaceText(std::string_view bytes);
+    // The number of lines: a last line without a break counts, the empty
+    // piece after a final break does not.
+    size_t lineCount() const;
 
     // Like setText; a text above threshold bytes is filled in pieces behind a
     // progress dialog with "Cancelar" (window-modal on dialogParent) that lets

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <initializer_list>
 
 namespace {
@@ -111,7 +114,7 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"compare", "both", "a", "b", "c"}, Tool::Compare, "unexpected argument 'c'"},
         {{"compare", "1-not-3", "a", "b"},
          Tool::Compare,
-         "unknown action '1-not-3' (one of 1-not-2, 2-not-1, both, only-one)"},
+         "unknown action '1-not-3' (one of 1-not-2, 2-not-1, both, only-one, union)"},
         {{"compare", "both", "-", "-"},
          Tool::Compare,
          "standard input can be only one of the lists"},
@@ -174,8 +177,8 @@ TEST(Arguments, NoCommandOrExistingFilesOnlyOpenTheWindow) {
 
 TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     const std::pair<std::optional<Tool>, std::vector<std::string>> rows[] = {
-        {std::nullopt, {"compare", "sort", "affix", "--version", "--help"}},
-        {Tool::Compare, {"1-not-2", "2-not-1", "both", "only-one", "--output", "--locale"}},
+        {std::nullopt, {"compare", "sort", "affix", "dedupe", "count", "--version", "--help"}},
+        {Tool::Compare, {"1-not-2", "2-not-1", "both", "only-one", "union", "--output", "--locale"}},
         {Tool::Sort, {"--reversed", "--output", "--locale"}},
         {Tool::Affix, {"--prefix", "--suffix", "--output"}},
     };
@@ -193,6 +196,30 @@ TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     EXPECT_EQ(cli::helpText(Tool::Affix).find("--locale"), std::string::npos)
         << "affix compares nothing";
     EXPECT_EQ(cli::versionText(), "tarnel 1.3\n");
+}
+
+// The parser's table of options is the one list: every option it gives a
+// command is in that command's help and in the man page, by name.
+TEST(Help, TheHelpsAndTheManPageNameEveryOptionOfTheParsersTable) {
+    std::ifstream page(TARNEL_MAN_PAGE);
+    const std::string manPage(std::istreambuf_iterator<char>(page), {});
+    ASSERT_FALSE(manPage.empty());
+    const auto manSpelling = [](std::string name) {
+        std::string out;
+        for (const char c : name)
+            out += c == '-' ? std::string("\\-") : std::string(1, c);
+        return out;
+    };
+    for (const Tool tool : {Tool::Compare, Tool::Sort, Tool::Affix, Tool::Dedupe, Tool::Count}) {
+        const std::string help = cli::helpText(tool);
+        EXPECT_NE(manPage.find(std::string(".B tarnel ") + cli::toolName(tool)), std::string::npos)
+            << cli::toolName(tool);
+        for (const std::string& name : cli::optionNames(tool)) {
+            EXPECT_NE(help.find(name), std::string::npos) << name << " in the help of "
+                                                          << cli::toolName(tool);
+            EXPECT_NE(manPage.find(manSpelling(name)), std::string::npos) << name;
+        }
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ failure() {
 
 usage "tarnel: missing ACTION" compare
 usage "tarnel: missing LIST2" compare both list.txt
-usage "tarnel: unknown action 'ambas' (one of 1-not-2, 2-not-1, both, only-one)" compare ambas list.txt list.txt
+usage "tarnel: unknown action 'ambas' (one of 1-not-2, 2-not-1, both, only-one, union)" compare ambas list.txt list.txt
 usage "tarnel: standard input can be only one of the lists" compare both - -
 usage "tarnel: unexpected argument 'otra.txt'" sort list.txt otra.txt
 usage "tarnel: unknown option '--bogus'" sort --bogus list.txt

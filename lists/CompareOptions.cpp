@@ -1,0 +1,73 @@
+#include "CompareOptions.h"
+
+#include "ListTools.h"
+
+#include <algorithm>
+
+namespace lists {
+namespace {
+
+// The lines a comparison reads: blank lines left out, ends trimmed.
+std::vector<std::string_view> prepared(Lines lines, const CompareOptions& options) {
+    std::vector<std::string_view> out;
+    out.reserve(lines.size());
+    for (const std::string_view line : lines) {
+        if (options.ignoreBlankLines && isBlank(line))
+            continue;
+        out.push_back(options.trimSpaces ? trimmed(line) : line);
+    }
+    return out;
+}
+
+// The whole lines that trimmed views lie in: the views keep the order of the
+// lines they came from, list by list, so one walk finds them all.
+void untrim(std::vector<std::string_view>& found, Lines list1, Lines list2) {
+    size_t at = 0;
+    const auto inside = [](std::string_view part, std::string_view line) {
+        return part.data() >= line.data() && part.data() + part.size() <= line.data() + line.size();
+    };
+    for (std::string_view& view : found) {
+        for (;; ++at) {
+            const std::string_view line = at < list1.size() ? list1[at] : list2[at - list1.size()];
+            if (inside(view, line)) {
+                view = line;
+                ++at;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Lines list2,
+                                           const platform::Collator& collator,
+                                           const CompareOptions& options) {
+    if (!options.trimSpaces && !options.ignoreBlankLines)
+        return compareLists(action, list1, list2, collator);
+    const std::vector<std::string_view> first = prepared(list1, options);
+    const std::vector<std::string_view> second = prepared(list2, options);
+    std::vector<std::string_view> found = compareLists(action, first, second, collator);
+    if (options.trimSpaces) {
+        // Lines of list 2 only: walk from there.
+        if (action == CompareAction::OnlyInSecond)
+            untrim(found, {}, list2);
+        else
+            untrim(found, list1, list2);
+    }
+    return found;
+}
+
+std::vector<std::string_view> unionOfLists(Lines list1, Lines list2,
+                                           const platform::Collator& collator,
+                                           const CompareOptions& options) {
+    std::vector<std::string_view> both = prepared(list1, options);
+    const std::vector<std::string_view> second = prepared(list2, options);
+    both.insert(both.end(), second.begin(), second.end());
+    std::vector<std::string_view> found = applyListTool(ListTool::RemoveDuplicates, both, collator);
+    if (options.trimSpaces)
+        untrim(found, list1, list2);
+    return found;
+}
+
+} // namespace lists

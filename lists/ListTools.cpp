@@ -1,0 +1,153 @@
+#include "ListTools.h"
+
+#include "Sort.h"
+#include "SortKeys.h"
+#include "platform/Collator.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <optional>
+
+namespace lists {
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Keys that tell lines equal: the cheap forms where every line has one.
+SortKeys equalityKeys(Lines lines, const platform::Collator& collator) {
+    SortKeys forms(lines, collator, SortKeys::Kind::Equality);
+    if (forms.complete())
+        return forms;
+    return SortKeys(lines, collator, SortKeys::Kind::SortKey);
+}
+
+std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep) {
+    std::vector<std::string_view> kept;
+    kept.reserve(static_cast<size_t>(std::count(keep.begin(), keep.end(), 1)));
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (keep[i])
+            kept.push_back(lines[i]);
+    return kept;
+}
+
+// Lines kept by how many lines of their set there are.
+std::vector<std::string_view> bySetSize(Lines lines, const platform::Collator& collator,
+                                        bool repeated) {
+    const std::vector<uint32_t> first = firstEqualLines(lines, collator);
+    std::vector<uint32_t> size(lines.size());
+    for (const uint32_t f : first)
+        ++size[f];
+    std::vector<char> keep(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        keep[i] = repeated ? first[i] == i && size[i] > 1 : size[first[i]] == 1;
+    return where(lines, keep);
+}
+
+size_t characters(std::string_view line) {
+    size_t count = 0;
+    for (size_t i = 0; i < line.size(); i += platform::characterLength(line, i))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+std::string_view trimmed(std::string_view line) {
+    while (!line.empty() && isSpace(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isSpace(line.back()))
+        line.remove_suffix(1);
+    return line;
+}
+
+bool isBlank(std::string_view line) {
+    return trimmed(line).empty();
+}
+
+std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator) {
+    const SortKeys keys = equalityKeys(lines, collator);
+    // Open addressing over the lines' indices, by the keys' hashes.
+    const size_t slotCount = std::bit_ceil(std::max<size_t>(16, lines.size() * 2));
+    const size_t mask = slotCount - 1;
+    std::vector<uint32_t> table(slotCount, UINT32_MAX);
+    std::vector<uint32_t> first(lines.size());
+    for (uint32_t i = 0; i < lines.size(); ++i) {
+        for (size_t s = keys.hash(i) & mask;; s = (s + 1) & mask) {
+            if (table[s] == UINT32_MAX) {
+                table[s] = i;
+                first[i] = i;
+                break;
+            }
+            if (keys.hash(table[s]) == keys.hash(i) && keys[table[s]] == keys[i]) {
+                first[i] = table[s];
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
+                                            const platform::Collator& collator) {
+    switch (tool) {
+    case ListTool::RemoveDuplicates: {
+        const std::vector<uint32_t> first = firstEqualLines(lines, collator);
+        std::vector<char> keep(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            keep[i] = first[i] == i;
+        return where(lines, keep);
+    }
+    case ListTool::RemoveBlankLines: {
+        std::vector<char> keep(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            keep[i] = !isBlank(lines[i]);
+        return where(lines, keep);
+    }
+    case ListTool::TrimSpaces: {
+        std::vector<std::string_view> out(lines.size());
+        std::transform(lines.begin(), lines.end(), out.begin(), trimmed);
+        return out;
+    }
+    case ListTool::KeepRepeated:
+        return bySetSize(lines, collator, true);
+    case ListTool::KeepUnique:
+        return bySetSize(lines, collator, false);
+    case ListTool::ReverseOrder:
+        return {lines.rbegin(), lines.rend()};
+    case ListTool::NaturalOrder:
+        return sortLines(SortOrder::Text, lines, collator);
+    case ListTool::Descending: {
+        std::vector<std::string_view> sorted = sortLines(SortOrder::Text, lines, collator);
+        // Backwards, each run of equal lines turned back into its own order.
+        std::reverse(sorted.begin(), sorted.end());
+        for (size_t start = 0; start < sorted.size();) {
+            size_t end = start + 1;
+            while (end < sorted.size() && collator.equal(sorted[start], sorted[end]))
+                ++end;
+            std::reverse(sorted.begin() + static_cast<long>(start),
+                         sorted.begin() + static_cast<long>(end));
+            start = end;
+        }
+        return sorted;
+    }
+    case ListTool::ByLength: {
+        std::vector<size_t> length(lines.size());
+        std::transform(lines.begin(), lines.end(), length.begin(), characters);
+        std::vector<uint32_t> order(lines.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return length[a] < length[b]; });
+        std::vector<std::string_view> out(lines.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            out[i] = lines[order[i]];
+        return out;
+    }
+    }
+    return {lines.begin(), lines.end()};
+}
+
+} // namespace lists

@@ -1,0 +1,44 @@
+#pragma once
+// The tools that act on one list in place: duplicates, blank lines, spaces,
+// repeated and single lines, and other orders. Each gives the lines to keep as
+// views into the input, in the order to show them. Lines are equal as the
+// comparison finds them: by the collator.
+
+#include "ListText.h"
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Collator;
+}
+
+namespace lists {
+
+enum class ListTool {
+    RemoveDuplicates, // the first of each set of equal lines, in their order
+    RemoveBlankLines, // lines with nothing but spaces and tabs go
+    TrimSpaces,       // spaces and tabs at each line's start and end go
+    KeepRepeated,     // the first of each set of two or more equal lines
+    KeepUnique,       // lines no other line equals
+    ReverseOrder,     // the last line first
+    NaturalOrder,     // numbers by their value: "img2" before "img10"
+    Descending,       // the collation order backwards; equal lines keep their order
+    ByLength,         // shortest first, by characters; equal lengths keep their order
+};
+
+// The lines the tool gives. collator tells lines equal and orders them;
+// natural order needs one with numeric collation (CollatorOptions::numeric).
+std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
+                                            const platform::Collator& collator);
+
+// The line without spaces and tabs at its start and end.
+std::string_view trimmed(std::string_view line);
+// Whether the line holds nothing but spaces and tabs.
+bool isBlank(std::string_view line);
+
+// For every line, the index of the first line equal to it (itself when none
+// comes before): lines with the same index are one set of equal lines.
+std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator);
+
+} // namespace lists

@@ -1,0 +1,148 @@
+// The list tools in the window: each acts on its area in place as one undo
+// step, the line counts follow every change, and the compare page's options
+// are off unless the user turns them on.
+#include "app/Unit1.h"
+#include "support/AreaText.h"
+#include "support/FormControls.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "widgets/ListArea.h"
+#include "widgets/RadioGroup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using testing_support::areaText;
+using testing_support::setAreaText;
+
+namespace {
+
+class ListToolsWindow : public testing::Test {
+  protected:
+    testing_support::ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> window = std::make_unique<TForm1>(&dialogs);
+    testing_support::FormControls form{*window};
+
+    template <class T> T* named(const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString countOf(const char* area) {
+        return named<QLabel>((std::string(area) + "Lines").c_str())->text();
+    }
+};
+
+// Picks "Herramientas" > entry in the area's context menu, as a user does.
+void useTool(widgets::ListArea* area, const QString& entry) {
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QMenu* tools = menu->findChild<QMenu*>(QStringLiteral("toolsMenu"));
+        ASSERT_TRUE(tools);
+        menu->close();
+        for (QAction* action : tools->actions())
+            if (action->text() == entry) {
+                action->trigger();
+                picked = true;
+            }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(area, &event);
+    ASSERT_TRUE(picked) << entry.toStdString();
+}
+
+TEST_F(ListToolsWindow, EachToolChangesItsAreaInPlaceAndOneUndoBringsTheListBack) {
+    const std::string list = "b\n\nA\n  a \nB\nimg10\nimg2\n";
+    const std::pair<const char*, std::string> rows[] = {
+        {"Quitar duplicados", "b\n\nA\n  a \nimg10\nimg2\n"},
+        {"Quitar líneas vacías", "b\nA\n  a \nB\nimg10\nimg2\n"},
+        {"Quitar espacios al principio y al final", "b\n\nA\na\nB\nimg10\nimg2\n"},
+        {"Mantener solo las repetidas", "b\n"},
+        {"Mantener solo las únicas", "\nA\n  a \nimg10\nimg2\n"},
+        {"Invertir el orden", "img2\nimg10\nB\n  a \nA\n\nb\n"},
+        {"Ordenar de forma natural", "\n  a \nA\nb\nB\nimg2\nimg10\n"},
+        {"Ordenar de mayor a menor", "img2\nimg10\nb\nB\nA\n  a \n\n"},
+        {"Ordenar por longitud", "\nb\nA\nB\n  a \nimg2\nimg10\n"},
+    };
+    for (const auto& [tool, want] : rows) {
+        setAreaText(form.Memo1, list);
+        useTool(form.Memo1, QString::fromUtf8(tool));
+        EXPECT_EQ(areaText(form.Memo1), want) << tool;
+        form.Memo1->undo();
+        EXPECT_EQ(areaText(form.Memo1), list) << tool << ": undo";
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(ListToolsWindow, CountsFollowOpenToolsResultsAndTyping) {
+    EXPECT_EQ(countOf("Memo1"), QStringLiteral("0 líneas"));
+    testing_support::TempDir dir;
+    std::string big;
+    for (int i = 0; i < 1234; ++i)
+        big += "l" + std::to_string(i % 1000) + "\n";
+    testing_support::TempDir::write(dir.file("in.txt"), big);
+    dialogs.fileAnswers = {dir.file("in.txt")};
+    form.BitBtn3->click();
+    EXPECT_EQ(countOf("Memo1"), QStringLiteral("1.234 líneas"));
+    useTool(form.Memo1, QStringLiteral("Quitar duplicados"));
+    EXPECT_EQ(countOf("Memo1"), QStringLiteral("1.000 líneas"));
+    form.RadioGroup1->setItemIndex(0);
+    form.BitBtn1->click();
+    EXPECT_EQ(countOf("Memo3"), QStringLiteral("1.000 líneas"));
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    form.PageControl1->setCurrentIndex(0);
+    form.Memo2->setFocus();
+    QTest::keyClicks(form.Memo2, QStringLiteral("uno"));
+    form.Memo2->viewport()->repaint(); // Scintilla tells of changes as it paints them
+    QApplication::processEvents();
+    EXPECT_EQ(countOf("Memo2"), QStringLiteral("1 línea"));
+    EXPECT_EQ(form.Memo2->accessibleDescription(), QStringLiteral("1 línea"));
+}
+
+TEST_F(ListToolsWindow, CompareOptionsAreOffByDefaultAndRemembered) {
+    auto* trim = named<QCheckBox>("trimSpaces");
+    auto* blank = named<QCheckBox>("ignoreBlankLines");
+    auto* caseSensitive = named<QCheckBox>("caseSensitive");
+    for (QCheckBox* option : {trim, blank, caseSensitive})
+        ASSERT_TRUE(option && !option->isChecked());
+    setAreaText(form.Memo1, " casa\nPerro\n\n");
+    setAreaText(form.Memo2, "CASA\nperro\n");
+    form.RadioGroup1->setItemIndex(2); // in both
+    form.BitBtn1->click();
+    EXPECT_EQ(areaText(form.Memo3), "Perro\n") << "the plain comparison";
+    trim->click();
+    form.BitBtn1->click();
+    EXPECT_EQ(areaText(form.Memo3), " casa\nPerro\n");
+    caseSensitive->click();
+    form.BitBtn1->click();
+    EXPECT_EQ(areaText(form.Memo3), "");
+    named<QPushButton>("uniteButton")->click();
+    EXPECT_EQ(areaText(form.Memo3), " casa\nPerro\n\nCASA\nperro\n");
+    caseSensitive->click();
+    blank->click();
+    named<QPushButton>("uniteButton")->click();
+    EXPECT_EQ(areaText(form.Memo3), " casa\nPerro\n");
+
+    // A new window shows the user's choices; put back, the next one none.
+    window.reset();
+    window = std::make_unique<TForm1>(&dialogs);
+    EXPECT_TRUE(named<QCheckBox>("trimSpaces")->isChecked());
+    EXPECT_TRUE(named<QCheckBox>("ignoreBlankLines")->isChecked());
+    EXPECT_FALSE(named<QCheckBox>("caseSensitive")->isChecked());
+    named<QCheckBox>("trimSpaces")->click();
+    named<QCheckBox>("ignoreBlankLines")->click();
+    EXPECT_FALSE(QSettings().value(QStringLiteral("compare/trimSpaces")).toBool());
+}
+
+} // namespace

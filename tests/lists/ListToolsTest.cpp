@@ -1,0 +1,104 @@
+#include "lists/CompareOptions.h"
+#include "lists/ListFile.h"
+#include "lists/ListTools.h"
+#include "platform/Collator.h"
+#include "support/Lines.h"
+
+#include <gtest/gtest.h>
+
+using lists::ListTool;
+using testing_support::strings;
+using testing_support::views;
+using L = std::vector<std::string>;
+
+namespace {
+
+const platform::Collator& collatorOf(const std::string& locale,
+                                     platform::CollatorOptions options = {}) {
+    static std::map<std::pair<std::string, int>, std::unique_ptr<platform::Collator>> made;
+    auto& c = made[{locale, options.caseSensitive * 2 + options.numeric}];
+    if (!c)
+        c = std::make_unique<platform::Collator>(locale, options);
+    return *c;
+}
+
+L applied(ListTool tool, const L& lines, const std::string& locale = "es_ES",
+          platform::CollatorOptions options = {}) {
+    return strings(lists::applyListTool(tool, views(lines), collatorOf(locale, options)));
+}
+
+TEST(ListTools, EachToolGivesItsLines) {
+    struct Row {
+        const char* name;
+        ListTool tool;
+        L in, out;
+    };
+    const L mixed = {"Casa", "árbol", "", "casa", "  ", "ARBOL", "Árbol", "perro", "\xFF", "\xFF"};
+    const Row rows[] = {
+        {"duplicates: the first of each, in order, by the locale's equality",
+         ListTool::RemoveDuplicates, mixed, {"Casa", "árbol", "", "  ", "ARBOL", "perro", "\xFF"}},
+        {"blank lines, spaces only too", ListTool::RemoveBlankLines, mixed,
+         {"Casa", "árbol", "casa", "ARBOL", "Árbol", "perro", "\xFF", "\xFF"}},
+        {"spaces and tabs at the ends", ListTool::TrimSpaces, {" a ", "\tb\t", " ", "c d"},
+         {"a", "b", "", "c d"}},
+        {"repeated: one of each set of two or more", ListTool::KeepRepeated, mixed,
+         {"Casa", "árbol", "\xFF"}},
+        {"unique: lines no other equals", ListTool::KeepUnique, mixed, {"", "  ", "ARBOL", "perro"}},
+        {"reversed order", ListTool::ReverseOrder, {"1", "2", "3"}, {"3", "2", "1"}},
+        {"descending, equal lines in their order", ListTool::Descending,
+         {"b", "A", "B", "a", "c"}, {"c", "b", "B", "A", "a"}},
+        {"by length in characters, ties in order", ListTool::ByLength,
+         {"ccc", "ñ", "bb", "a", "dd"}, {"ñ", "a", "bb", "dd", "ccc"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(applied(row.tool, row.in), row.out) << row.name;
+        EXPECT_EQ(applied(row.tool, row.in, ""), row.out) << row.name << ", root order";
+    }
+    EXPECT_EQ(applied(ListTool::RemoveDuplicates, {}), L{});
+}
+
+TEST(ListTools, NaturalOrderTakesNumbersByTheirValue) {
+    const platform::CollatorOptions numeric{false, true};
+    EXPECT_EQ(applied(ListTool::NaturalOrder, {"img10", "img2", "Img1", "img02b"}, "es_ES", numeric),
+              (L{"Img1", "img2", "img02b", "img10"}));
+}
+
+TEST(ListTools, CaseSensitiveEqualityKeepsEveryCase) {
+    const platform::CollatorOptions caseSensitive{true, false};
+    EXPECT_EQ(applied(ListTool::RemoveDuplicates, {"Casa", "casa", "CASA", "casa"}, "es_ES",
+                      caseSensitive),
+              (L{"Casa", "casa", "CASA"}));
+    // Turkish: dotted and dotless i are letters of their own, in any case.
+    EXPECT_EQ(applied(ListTool::RemoveDuplicates, {"I\xC4\xB1", "\xC4\xB0i", "ii", "II"}, "tr"),
+              (L{"I\xC4\xB1", "\xC4\xB0i"}));
+}
+
+TEST(ListTools, WorkOnTheLinesOfACrLfFile) {
+    const lists::ListDocument file = lists::parseListBytes("b\r\na\r\nB\r\n\r\n", "f.txt");
+    const auto lines = lists::splitLines(file.text).lines;
+    EXPECT_EQ(strings(lists::applyListTool(ListTool::RemoveDuplicates, lines, collatorOf("es_ES"))),
+              (L{"b", "a", ""}));
+}
+
+TEST(CompareOptions, OffGivesThePlainComparisonAndEachOptionItsLines) {
+    const L list1 = {" a", "b ", "", "C"}, list2 = {"a", "  ", "c", "d"};
+    const auto& spanish = collatorOf("es_ES");
+    const auto compared = [&](lists::CompareAction action, lists::CompareOptions options) {
+        return strings(lists::compareLists(action, views(list1), views(list2), spanish, options));
+    };
+    using A = lists::CompareAction;
+    EXPECT_EQ(compared(A::InBoth, {}),
+              strings(lists::compareLists(A::InBoth, views(list1), views(list2), spanish)));
+    EXPECT_EQ(compared(A::InBoth, {}), (L{"C"}));
+    EXPECT_EQ(compared(A::InBoth, {true, false}), (L{" a", "", "C"})) << "lines keep their spaces";
+    EXPECT_EQ(compared(A::OnlyInSecond, {true, false}), (L{"d"}));
+    EXPECT_EQ(compared(A::InOnlyOne, {false, true}), (L{" a", "b ", "a", "d"}));
+    EXPECT_EQ(compared(A::InOnlyOne, {true, true}), (L{"b ", "d"}));
+
+    EXPECT_EQ(strings(lists::unionOfLists(views(list1), views(list2), spanish)),
+              (L{" a", "b ", "", "C", "a", "  ", "d"}));
+    EXPECT_EQ(strings(lists::unionOfLists(views(list1), views(list2), spanish, {true, true})),
+              (L{" a", "b ", "C", "d"}));
+}
+
+} // namespace
