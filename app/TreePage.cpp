@@ -126,7 +126,6 @@ void TreePage::showTemplateTexts(const tree::TreeTemplate& t) {
     levelTwoNames_->clearUndo();
     levelThreeNames_->clearUndo();
 }
-}
 
 void TreePage::updatePreview() {
     context_.run([this] { widgets::showTree(*preview_, tree::buildPreview(readTemplate())); });
