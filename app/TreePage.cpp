@@ -139,17 +139,28 @@ void TreePage::createDirectories() {
 }
 
 void TreePage::loadSession() {
-    const auto session = tree::readSessionFile(startDirectory_);
+    keepUnreadSession_ = true; // until the file is read, or found missing
+    const auto session = tree::readSessionText(startDirectory_);
+    keepUnreadSession_ = false;
     if (!session)
         return;
     // Written back in the encoding it came in, even when too short to use.
     sessionEncoding_ = session->encoding;
-    tree::TreeTemplate t = readTemplate();
-    if (tree::applySessionLines(session->lines, t))
-        showTemplateTexts(t);
+    const auto texts = tree::sessionTexts(session->text);
+    if (!texts)
+        return;
+    QLineEdit* const fields[] = {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_};
+    for (size_t k = 0; k < texts->fields.size(); ++k)
+        fields[k]->setText(platform::toQString(texts->fields[k]));
+    levelTwoNames_->setText(texts->level2);
+    levelThreeNames_->setText(texts->level3);
 }
 
-void TreePage::saveSession() const {
+void TreePage::saveSession() {
+    if (keepUnreadSession_) {
+        tree::keepSessionFileAside(startDirectory_);
+        keepUnreadSession_ = false;
+    }
     tree::writeSessionFile(startDirectory_, tree::sessionLines(readTemplate()), sessionEncoding_);
 }
 

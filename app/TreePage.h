@@ -36,8 +36,9 @@ class TreePage : public QWidget {
 
     // Shows the template of the session file, when there is a usable one.
     void loadSession();
-    // Writes the template into the session file. Throws platform::Failure.
-    void saveSession() const;
+    // Writes the template into the session file; a file that could not be
+    // read at start is first kept aside. Throws platform::Failure.
+    void saveSession();
 
   private:
     void updatePreview();     // "Actualizar vista previa"
@@ -50,6 +51,9 @@ class TreePage : public QWidget {
     // Resolved once at start-up: a later change of directory must not move the
     // session to where the next start does not look.
     const std::string startDirectory_;
+    // The session file was there but could not be read: it is not the
+    // template's to overwrite.
+    bool keepUnreadSession_ = false;
     lists::DetectedEncoding sessionEncoding_; // the session file's; UTF-8 when new
 
     QGroupBox* rootBox_;                        // GroupBox1

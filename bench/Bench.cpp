@@ -8,6 +8,7 @@
 //   tarnel_bench window sort <mode> <list> <out>
 //   tarnel_bench window affix <prefix> <suffix> <list> <out>
 //   tarnel_bench window open-large <file>
+//   tarnel_bench window session <folder holding a Tarnelv1.INI>
 //   tarnel_bench check-order <mode 0|1> <ours> <peer>
 //
 // The collator follows the environment as in the program (run.sh sets

@@ -8,6 +8,7 @@
 #include "lists/ListText.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
+#include "tree/SessionFile.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/ListArea.h"
 
@@ -328,6 +329,24 @@ int windowBench(const std::vector<std::string>& a) {
 
     Stopwatch watch;
     BenchDialogs dialogs;
+    if (a.size() == 2 && a[0] == "session") {
+        // The start-up with the session file of folder a[1]: read and shown;
+        // then the file read alone, for the part that is not the window's.
+        TForm1 started(&dialogs, a[1]);
+        const Lap create = watch.lap();
+        started.show();
+        settle();
+        const Lap show = watch.lap();
+        const auto text = tree::readSessionText(a[1]);
+        const Lap read = watch.lap();
+        Figures("window-session")
+            .add("create", create)
+            .add("show", show)
+            .add("read_file", read)
+            .add("bytes", static_cast<long long>(text ? text->text.size() : 0))
+            .print();
+        return dialogs.errors.empty() ? 0 : 1;
+    }
     TForm1 form(&dialogs);
     form.show();
     settle();
@@ -398,7 +417,8 @@ int windowBench(const std::vector<std::string>& a) {
     // A list file in another encoding: its figures under their own name.
     if (n == 3 && a[0] == "open")
         return openLarge(form, dialogs, a[1], "window-open-" + a[2]);
-    std::fprintf(stderr, "usage: tarnel_bench window compare|sort|affix|open-large|open ...\n");
+    std::fprintf(stderr,
+                 "usage: tarnel_bench window compare|sort|affix|open-large|open|session ...\n");
     return 2;
 }
 

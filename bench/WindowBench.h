@@ -14,7 +14,8 @@ namespace bench {
 // their bytes, and the parts (read widgets, compute, fill widget; read the
 // file, fill) done one by one on the same form; writes the result area's lines
 // to out. "open-large <file>": opens a large file into the first list and
-// prints the longest time the window went without a repaint.
+// prints the longest time the window went without a repaint. "session <folder>":
+// the start-up with that folder's session file, built and shown.
 int windowBench(const std::vector<std::string>& args);
 
 } // namespace bench

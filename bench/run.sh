@@ -64,7 +64,7 @@ install_peers
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j2 --target tarnel tarnel_bench listarea_bench bench_generate >/dev/null
 BENCH=$BUILD/bench/tarnel_bench
-TARNEL=$BUILD/app/tarnel
+TARNEL=$BUILD/program/tarnel
 ACTIONS=(1-not-2 2-not-1 both only-one)
 # Ours writes to standard output redirected to a file, as the peers do: -o would
 # add the flush to disk of an atomic save, which no peer pays.

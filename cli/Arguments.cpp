@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include "platform/Failure.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -94,6 +96,11 @@ Arguments usage(std::optional<Tool> tool, std::string error) {
     return result;
 }
 
+// An argument as a message shows it: quoted, on one line.
+std::string quoted(std::string_view argument) {
+    return platform::quotedPath(argument);
+}
+
 bool exists(const char* path) {
     struct stat st {};
     return ::stat(path, &st) == 0;
@@ -117,7 +124,7 @@ std::string takeOperands(Command& command, const std::vector<std::string>& opera
         return std::string("missing ") + names[operands.size()];
     }
     if (operands.size() > wanted)
-        return "unexpected argument '" + operands[wanted] + "'";
+        return "unexpected argument " + quoted(operands[wanted]);
     auto first = operands.begin();
     if (command.tool == Tool::Compare) {
         const std::string& name = *first++;
@@ -128,7 +135,8 @@ std::string takeOperands(Command& command, const std::vector<std::string>& opera
                 known = true;
             }
         if (!known)
-            return "unknown action '" + name + "' (one of 1-not-2, 2-not-1, both, only-one, union)";
+            return "unknown action " + quoted(name) +
+                   " (one of 1-not-2, 2-not-1, both, only-one, union)";
     }
     command.lists.assign(first, operands.end());
     if (command.lists.size() == 2 && command.lists[0] == standardInputName &&
@@ -181,11 +189,11 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
         const std::string shown(argument.substr(0, argument.find('=')));
         if (!option || !option->appliesTo(tool) ||
             (attached && !option->takesValue && !argument.starts_with("--"))) {
-            fail("unknown option '" + std::string(argument) + "'");
+            fail("unknown option " + quoted(argument));
             continue;
         }
         if (attached && !option->takesValue) {
-            fail("option '" + shown + "' takes no value");
+            fail("option " + quoted(shown) + " takes no value");
             continue;
         }
         std::string value;
@@ -195,7 +203,7 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             } else if (i + 1 < argc) {
                 value = argv[++i];
             } else {
-                fail("option '" + shown + "' needs a value");
+                fail("option " + quoted(shown) + " needs a value");
                 continue;
             }
         }
@@ -288,12 +296,12 @@ Arguments parseArguments(int argc, const char* const argv[]) {
         return result;
     }
     if (first.starts_with("-"))
-        return usage(std::nullopt, "unknown option '" + std::string(first) + "'");
+        return usage(std::nullopt, "unknown option " + quoted(first));
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with("-") || !exists(argv[i]))
-            return usage(std::nullopt, i == 1 ? "unknown command '" + std::string(first) + "'"
-                                              : "'" + std::string(argv[i]) +
-                                                    "' is not a file to open in the window");
+            return usage(std::nullopt, i == 1 ? "unknown command " + quoted(first)
+                                              : quoted(argv[i]) +
+                                                    " is not a file to open in the window");
     result.windowFiles.assign(argv + 1, argv + argc);
     return result; // file names only: the window, with them in its lists
 }

@@ -31,7 +31,8 @@ constexpr OptionHelp optionHelps[] = {
                       when NAME ends with -bom, instead of the first list's
 )"},
     {"--locale", R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
-                      de, C...) instead of LC_ALL, LC_COLLATE or LANG
+                      sr_RS@latin, de@collation=phonebook, es-u-co-trad, C...)
+                      instead of LC_ALL, LC_COLLATE or LANG
 )"},
     {"--help", "  -h, --help          print this help\n"},
     {"--reversed", R"(  -r, --reversed      sort by the text read from right to left, so that lines
@@ -150,8 +151,10 @@ Commands:
   dedupe    the lines of a list without repetitions
   count     how many lines each list has
 
-Lines are compared without regard to letter case, under the collation rules of
-the locale: "Casa" equals "casa", "arbol" does not equal "árbol".
+Lines are equal when the collation rules of the locale give them the same key
+at secondary strength: letters and accents count, letter case, width variants
+and compatibility forms do not. "Casa" equals "casa", "arbol" does not equal
+"árbol".
 
 Options:
   -h, --help      print this help, or with a command that command's help

@@ -1,6 +1,7 @@
 #pragma once
 // Where a command's result goes: standard output, or a file replaced whole or
-// not at all. Bytes are gathered and written in large blocks.
+// not at all, or a device or pipe named as the output (/dev/stdout, /dev/null),
+// written where it is. Bytes are gathered and written in large blocks.
 
 #include "platform/Files.h"
 
@@ -15,6 +16,9 @@ class Output {
     // Standard output when path is empty. Throws platform::Failure when the
     // file cannot be created.
     explicit Output(const std::optional<std::string>& path);
+    ~Output();
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
     void write(std::string_view bytes) {
         if (buffer_.empty() && bytes.size() >= blockSize)
@@ -33,6 +37,9 @@ class Output {
     void put(std::string_view bytes);
 
     std::optional<platform::AtomicFile> file_;
+    int fd_;            // where bytes go when there is no file_
+    bool ownsFd_ = false;
+    std::string shown_; // fd_ as a failure names it; empty for standard output
     std::string buffer_;
 };
 

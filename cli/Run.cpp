@@ -3,7 +3,6 @@
 #include "Arguments.h"
 #include "Help.h"
 #include "Output.h"
-#include "app/ErrorDisplay.h"
 #include "lists/AffixStream.h"
 #include "lists/EncodingDetection.h"
 #include "lists/CompareOptions.h"
@@ -15,9 +14,13 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <functional>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,7 +52,7 @@ class Input {
                                         : ::open(name.c_str(), O_RDONLY | O_CLOEXEC)),
           owned_(name != standardInputName) {
         if (fd_ < 0)
-            throw platform::Failure::cannotOpen(shown_);
+            throw platform::Failure::cannotOpen(shown_, errno);
     }
     ~Input() {
         if (owned_)
@@ -72,10 +75,37 @@ class Input {
     bool owned_;
 };
 
+// Reads the input to its end. A stream such as /dev/zero may never end: as
+// soon as its bytes so far hold a NUL and are not UTF-16 text, which is the
+// only text a NUL belongs to, it is refused. A regular file ends; its
+// encoding is judged whole.
+std::string readInput(const Input& input, const Command& command) {
+    std::string bytes;
+    if (input.rereadable()) {
+        struct stat st {};
+        if (::fstat(input.fd(), &st) == 0)
+            bytes.reserve(static_cast<size_t>(st.st_size));
+        platform::readInBlocks(input.fd(), input.shown(),
+                               [&](std::string_view block) { bytes.append(block); });
+        return bytes;
+    }
+    const bool utf16 = command.encoding && (*command.encoding == platform::Encoding::Utf16Le ||
+                                            *command.encoding == platform::Encoding::Utf16Be);
+    lists::EncodingDetector detector;
+    bool nul = false;
+    platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view block) {
+        bytes.append(block);
+        detector.feed(block);
+        nul = nul || std::memchr(block.data(), '\0', block.size()) != nullptr;
+        if (nul && !utf16 && bytes.size() % 2 == 0)
+            detector.result(input.shown(), platform::legacyEncodingFromEnvironment());
+    });
+    return bytes;
+}
+
 lists::ListDocument readList(const std::string& name, const Command& command) {
     const Input input(name);
-    return lists::parseListBytes(platform::readAllFrom(input.fd(), input.shown()), input.shown(),
-                                 command.encoding);
+    return lists::parseListBytes(readInput(input, command), input.shown(), command.encoding);
 }
 
 // The format of the result: the first list's, in the encoding asked for.
@@ -253,9 +283,9 @@ void affix(const Command& command) {
         });
         encoding = detector.result(input.shown(), platform::legacyEncodingFromEnvironment());
         if (::lseek(input.fd(), 0, SEEK_SET) != 0)
-            throw platform::Failure::cannotOpen(input.shown());
+            throw platform::Failure::cannotOpen(input.shown(), errno);
     } else {
-        held = platform::readAllFrom(input.fd(), input.shown());
+        held = readInput(input, command);
         if (!command.encoding)
             encoding = lists::detectEncoding(*held, input.shown(),
                                          platform::legacyEncodingFromEnvironment());
@@ -303,6 +333,20 @@ void affix(const Command& command) {
     output.commit();
 }
 
+// Runs a command; the one-line message of a failure escaping it.
+std::optional<std::string> failureOf(const std::function<void()>& command) {
+    try {
+        command();
+        return std::nullopt;
+    } catch (const platform::Failure& failure) {
+        return failure.commandLineMessage();
+    } catch (const std::bad_alloc&) {
+        return platform::Failure::outOfMemory().commandLineMessage();
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
 } // namespace
 
 std::optional<int> run(int argc, const char* const argv[]) {
@@ -325,9 +369,9 @@ std::optional<int> run(int argc, const char* const argv[]) {
     const std::string locale = command.locale ? platform::Collator::localeFromName(*command.locale)
                                               : platform::Collator::localeFromEnvironment();
     if (command.locale && !platform::Collator::knownLocale(locale))
-        return usageError(command.tool, "unknown locale '" + *command.locale + "'");
+        return usageError(command.tool, "unknown locale " + platform::quotedPath(*command.locale));
 
-    const std::optional<std::string> failure = app::failureOf([&] {
+    const std::optional<std::string> failure = failureOf([&] {
         if (command.tool == Tool::Affix) {
             affix(command);
             return;

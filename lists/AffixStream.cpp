@@ -8,8 +8,16 @@ AffixStream::AffixStream(std::string_view prefix, std::string_view suffix, std::
                          DetectedEncoding encoding)
     : prefix_(prefix), suffix_(suffix), decoder_(std::move(shownPath), encoding) {}
 
-void AffixStream::emit(std::string_view line, std::string& out) const {
+void AffixStream::emit(std::string_view line, std::string& out) {
     // Called once the break is known, or at the end, where an unknown one is LF.
+    // A line break inside an affix is a break of the result as well: saved, it
+    // is the file's break, as every other one.
+    if (!affixesBroken_) {
+        affixesBroken_ = true;
+        const ListFormat breaksOnly{platform::Encoding::Utf8, false, decoder_.lineBreak()};
+        prefix_ = listFileBytes(prefix_, breaksOnly);
+        suffix_ = listFileBytes(suffix_, breaksOnly);
+    }
     out.append(prefix_).append(line).append(suffix_).append(lineBreakBytes(decoder_.lineBreak()));
 }
 

@@ -30,7 +30,7 @@ class AffixStream {
 
   private:
     void take(std::string_view text, std::string& out);
-    void emit(std::string_view line, std::string& out) const;
+    void emit(std::string_view line, std::string& out);
 
     std::string prefix_;
     std::string suffix_;
@@ -38,6 +38,7 @@ class AffixStream {
     std::string partial_;     // the start of a line that no block has ended yet
     std::string firstLine_;   // ended by a CR at a block's end, before the break is known
     bool firstLineWaits_ = false;
+    bool affixesBroken_ = false; // the affixes' LFs are the file's break already
 };
 
 } // namespace lists

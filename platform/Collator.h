@@ -25,12 +25,16 @@ struct CollatorOptions {
 class Collator {
   public:
     // The ICU locale id for LC_ALL, else LC_COLLATE, else LANG; "" (root order)
-    // for C, POSIX or nothing set.
+    // for C, POSIX, nothing set or a name knownLocale refuses.
     static std::string localeFromEnvironment();
-    // The ICU locale id for a locale name as the environment gives it
-    // ("es_ES.UTF-8" gives "es_ES"); "" for C or POSIX.
+    // The ICU locale id for a locale name as users write it: glibc's
+    // language[_territory][.codeset][@modifier] ("sr_RS.UTF-8@latin" gives
+    // "sr_Latn_RS"), ICU's ids ("de@collation=phonebook"), BCP 47 tags
+    // ("es-u-co-trad"); "" for C, POSIX, root and und. Anything else comes back
+    // unchanged, for knownLocale to refuse.
     static std::string localeFromName(std::string_view name);
-    // Whether an ICU locale id names a language ICU knows; "" (root) is known.
+    // Whether an ICU locale id is well formed and names a language ICU knows;
+    // "" (root) is known.
     static bool knownLocale(const std::string& icuLocale);
 
     // A collator for an ICU locale id; "" gives the root order.

@@ -1,5 +1,6 @@
 #include "FileSystem.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <memory>
@@ -33,6 +34,12 @@ bool fileExists(const std::string& path) {
 
 bool createDirectory(const std::string& path) {
     return usable(path) && ::mkdir(path.c_str(), 0777) == 0;
+}
+
+int linkFile(const std::string& path, const std::string& newName) {
+    if (!usable(path) || !usable(newName))
+        return ENOENT;
+    return ::link(path.c_str(), newName.c_str()) == 0 ? 0 : errno;
 }
 
 std::string currentDirectory() {

@@ -30,38 +30,19 @@ class FileDescriptor {
     int fd_;
 };
 
-// The file that a write to path really replaces: the target of a symbolic link.
-std::string resolveTarget(const std::string& path) {
-    std::string target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return target;
-        char buffer[PATH_MAX];
-        const ssize_t n = ::readlink(target.c_str(), buffer, sizeof buffer - 1);
-        if (n < 0)
-            return target;
-        std::string link(buffer, static_cast<size_t>(n));
-        if (!link.empty() && link[0] != '/') {
-            const auto slash = target.rfind('/');
-            link =
-                (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
-        }
-        target = link;
-    }
-    return target;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
+// 0 when every byte was written, else the system's reason.
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
         bytes.remove_prefix(static_cast<size_t>(n));
     }
-    return true;
+    return 0;
 }
 
 // Up to size bytes from fd into buffer; 0 at the end. Throws "Cannot open file
@@ -72,7 +53,7 @@ size_t readSome(int fd, char* buffer, size_t size, const std::string& shown) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Failure::cannotOpen(shown);
+            throw Failure::cannotOpen(shown, errno);
         return static_cast<size_t>(n);
     }
 }
@@ -95,17 +76,17 @@ FileReader::FileReader(const std::string& path, const std::string& shownPath)
     // case the name changed hands in between.
     auto refuse = [this](const struct stat& st) {
         if (S_ISDIR(st.st_mode))
-            throw Failure::cannotOpen(shown_);
+            throw Failure::cannotOpen(shown_, EISDIR);
         if (!S_ISREG(st.st_mode))
             throw Failure::notRegularFile(shown_);
     };
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        throw Failure::cannotOpen(shown_);
+        throw Failure::cannotOpen(shown_, errno);
     refuse(st);
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
-        throw Failure::cannotOpen(shown_);
+        throw Failure::cannotOpen(shown_, errno);
     refuse(st);
     size_ = static_cast<size_t>(st.st_size);
     fd_ = fd.release();
@@ -142,9 +123,9 @@ void readInBlocks(int fd, const std::string& shownPath,
         take(std::string_view(buffer.data(), n));
 }
 
-void writeAllTo(int fd, std::string_view bytes) {
-    if (!writeAll(fd, bytes))
-        throw Failure::streamWrite();
+void writeAllTo(int fd, std::string_view bytes, const std::string& shownPath) {
+    if (const int error = writeAll(fd, bytes))
+        throw Failure::streamWrite(shownPath, error);
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes,
@@ -154,69 +135,5 @@ void writeFileAtomically(const std::string& path, std::string_view bytes,
     file.commit();
 }
 
-struct AtomicFile::Temporary {
-    std::string shown;  // the target as the user named it
-    std::string target; // the file replaced: a link's target
-    std::string path;   // the temporary file beside it
-    int fd = -1;        // open until commit()
-    mode_t mode = 0;
-};
-
-AtomicFile::AtomicFile(const std::string& path, const std::string& shownPath)
-    : temporary_(std::make_unique<Temporary>()) {
-    Temporary& t = *temporary_;
-    t.shown = shownPath.empty() ? path : shownPath;
-    t.target = resolveTarget(path);
-    struct stat existing {};
-    const bool exists = ::stat(t.target.c_str(), &existing) == 0;
-    // Only a regular file is replaced: renaming over a device or a pipe would
-    // destroy it instead of writing to it.
-    if (path.empty() ||
-        (exists && (!S_ISREG(existing.st_mode) || ::access(t.target.c_str(), W_OK) != 0)))
-        throw Failure::cannotCreate(t.shown);
-
-    const auto slash = t.target.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : t.target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? t.target : t.target.substr(slash + 1);
-    t.path = folder + "." + name + ".XXXXXX";
-    t.fd = ::mkstemp(t.path.data());
-    if (t.fd < 0)
-        throw Failure::cannotCreate(t.shown);
-
-    if (exists) {
-        t.mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        t.mode = 0666 & ~mask;
-    }
-}
-
-AtomicFile::~AtomicFile() {
-    if (temporary_->fd >= 0) {
-        ::close(temporary_->fd);
-        ::unlink(temporary_->path.c_str());
-    }
-}
-
-void AtomicFile::write(std::string_view bytes) {
-    writeAllTo(temporary_->fd, bytes);
-}
-
-void AtomicFile::commit() {
-    Temporary& t = *temporary_;
-    const bool flushed = ::fsync(t.fd) == 0;
-    ::fchmod(t.fd, t.mode);
-    const int fd = std::exchange(t.fd, -1);
-    if (!flushed || ::close(fd) != 0) {
-        ::unlink(t.path.c_str());
-        throw Failure::streamWrite();
-    }
-    if (::rename(t.path.c_str(), t.target.c_str()) != 0) {
-        ::unlink(t.path.c_str());
-        throw Failure::cannotCreate(t.shown);
-    }
-}
 
 } // namespace platform

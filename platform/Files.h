@@ -52,12 +52,15 @@ void readInBlocks(int fd, const std::string& shownPath,
                   const std::function<void(std::string_view)>& take);
 
 // Writes every byte to an open descriptor. Throws "Stream write error" when it
-// takes fewer.
-void writeAllTo(int fd, std::string_view bytes);
+// takes fewer; shownPath names it on the command line (empty: standard output).
+void writeAllTo(int fd, std::string_view bytes, const std::string& shownPath = {});
 
 // Replaces path with bytes so that the previous file stays whole on any failure:
-// the bytes go to a temporary file in the same folder, which is flushed and then
-// renamed over the target. A symbolic link is followed and its target replaced.
+// the bytes go to a temporary file in the same folder (unnamed until it is
+// whole, where the system allows), which is flushed and then renamed over the
+// target, and the folder is flushed. The replacement keeps the file's mode,
+// owner, group and extended attributes as far as the process may set them. A
+// symbolic link is followed and its target replaced; a loop of links fails.
 // Throws "Cannot create file <path>" when the target cannot be written and
 // "Stream write error" when the file system takes fewer bytes than given.
 void writeFileAtomically(const std::string& path, std::string_view bytes,
@@ -83,5 +86,9 @@ class AtomicFile {
     struct Temporary;
     std::unique_ptr<Temporary> temporary_;
 };
+
+// Whether saves may use unnamed temporary files; tests turn it off to see the
+// named ones that file systems without them get.
+void allowUnnamedTemporaries(bool allowed);
 
 } // namespace platform

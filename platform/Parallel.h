@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -19,7 +20,7 @@ inline size_t rangeCount(size_t n) {
 }
 
 // Runs work(range, begin, end) for each range of [0, n), the first on this
-// thread. An error in any range is rethrown here once all have ended, so it
+// thread, and those no thread could be started for as well. An error in any range is rethrown here once all have ended, so it
 // reaches the caller instead of ending the program.
 template <class Work> void forEachRange(size_t n, Work&& work) {
     const size_t ranges = rangeCount(n);
@@ -33,9 +34,18 @@ template <class Work> void forEachRange(size_t n, Work&& work) {
         }
     };
     std::vector<std::thread> workers;
-    for (size_t r = 1; r < ranges; ++r)
-        workers.emplace_back(run, r);
+    workers.reserve(ranges);
+    size_t started = 1;
+    try {
+        for (; started < ranges; ++started)
+            workers.emplace_back(run, started);
+    } catch (const std::system_error&) {
+        // No thread to be had (a memory or process limit): the ranges not
+        // started run here, slower but whole.
+    }
     run(0);
+    for (size_t r = started; r < ranges; ++r)
+        run(r);
     for (auto& w : workers)
         w.join();
     for (const auto& error : errors)

@@ -35,17 +35,6 @@ namespace {
 
 constexpr char16_t escapeBase = 0xDC00; // U+DC80..U+DCFF stand for bytes 0x80..0xFF
 
-// Length of the sequence at s[i] as the codec reads it, with its code point,
-// or 0 when its bytes are escaped.
-size_t validSequence(std::string_view s, size_t i, char32_t& cp) {
-    const size_t len = utf8Sequence(s, i, cp);
-    // Characters that a text document would take as structure rather than text
-    // (paragraph separator, frame markers) are escaped so that they stay bytes.
-    if (len != 0 && (cp == 0x2029 || cp == 0xFDD0 || cp == 0xFDD1))
-        return 0;
-    return len;
-}
-
 } // namespace
 
 void decodeBytes(std::string_view bytes, std::u16string& out) {
@@ -64,7 +53,7 @@ void decodeBytes(std::string_view bytes, std::u16string& out) {
             continue;
         }
         char32_t cp;
-        const size_t len = validSequence(bytes, i, cp);
+        const size_t len = utf8Sequence(bytes, i, cp);
         if (len == 0) {
             *to++ = static_cast<char16_t>(escapeBase + b);
             ++i;
@@ -124,7 +113,7 @@ void encodeUtf16(std::u16string_view text, std::string& out) {
 
 size_t characterLength(std::string_view bytes, size_t i) {
     char32_t cp;
-    const size_t len = validSequence(bytes, i, cp);
+    const size_t len = utf8Sequence(bytes, i, cp);
     return len == 0 ? 1 : len;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tree {
 namespace {
@@ -60,14 +61,77 @@ std::string sessionFilePath(const std::string& directory) {
     return directory + (directory.ends_with('/') ? "" : "/") + std::string(sessionFileName);
 }
 
+std::optional<SessionTexts> sessionTexts(std::string_view text) {
+    // The next line of text from at, moving at past its break.
+    size_t at = 0;
+    auto nextLine = [&]() -> std::optional<std::string_view> {
+        if (at >= text.size())
+            return std::nullopt;
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        return line;
+    };
+    // A list area's text of the lines in [from, to): an LF after the last too.
+    auto areaText = [&](size_t from, size_t to) {
+        std::string area(text.substr(from, to - from));
+        if (!area.empty() && area.back() != '\n')
+            area += '\n';
+        return area;
+    };
+    SessionTexts texts;
+    int count = 0;
+    for (std::string& field : texts.fields)
+        if (const auto line = nextLine()) {
+            field = *line;
+            ++count;
+        }
+    if (count < 3)
+        return std::nullopt;
+    const size_t level2 = std::min(at, text.size());
+    while (const auto line = nextLine()) {
+        if (*line == separatorLine) {
+            const size_t separator = static_cast<size_t>(line->data() - text.data());
+            texts.level2 = areaText(level2, separator);
+            texts.level3 = areaText(std::min(at, text.size()), text.size());
+            return texts;
+        }
+    }
+    texts.level2 = areaText(level2, text.size());
+    return texts;
+}
+
 // The user knows the file by its name alone; the messages name it that way.
-std::optional<SessionFile> readSessionFile(const std::string& directory) {
+std::optional<SessionText> readSessionText(const std::string& directory) {
     const std::string path = sessionFilePath(directory);
     if (!platform::fileExists(path))
         return std::nullopt;
-    const lists::ListDocument file = lists::readListFile(path, std::string(sessionFileName));
-    return SessionFile{lists::LineList::fromSplitText(lists::splitLines(file.text)),
-                       {file.format.encoding, file.format.byteOrderMark}};
+    lists::ListDocument file = lists::readListFile(path, std::string(sessionFileName));
+    return SessionText{std::move(file.text), {file.format.encoding, file.format.byteOrderMark}};
+}
+
+std::optional<SessionFile> readSessionFile(const std::string& directory) {
+    const std::optional<SessionText> session = readSessionText(directory);
+    if (!session)
+        return std::nullopt;
+    return SessionFile{lists::LineList::fromSplitText(lists::splitLines(session->text)),
+                       session->encoding};
+}
+
+std::string keepSessionFileAside(const std::string& directory) {
+    const std::string path = sessionFilePath(directory);
+    if (!platform::fileExists(path))
+        return {};
+    const std::string backup = std::string(sessionFileName) + ".bak";
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? backup : backup + "." + std::to_string(n);
+        const std::string folder = path.substr(0, path.size() - sessionFileName.size());
+        const int error = platform::linkFile(path, folder + name);
+        if (error == 0)
+            return name;
+        if (error != EEXIST || n == 1000)
+            throw platform::Failure::cannotCreate(name, error);
+    }
 }
 
 void writeSessionFile(const std::string& directory, const lists::LineList& lines,

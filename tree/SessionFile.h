@@ -7,6 +7,7 @@
 #include "lists/EncodingDetection.h"
 #include "lists/LineList.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,30 @@ lists::LineList sessionLines(const TreeTemplate& t);
 // names after it. False, with t unchanged, when there are fewer than 3 lines.
 bool applySessionLines(const lists::LineList& lines, TreeTemplate& t);
 
+// What the tab shows of a session: the seven fields, and the two name lists as
+// list-area texts (an LF after every line).
+struct SessionTexts {
+    std::array<std::string, 7> fields;
+    std::string level2;
+    std::string level3;
+};
+
+// The rules of applySessionLines over a session's text (LF breaks), taken from
+// the text in place without a string per line, so that a large file starts as
+// fast as a list opens. Nothing when there are fewer than 3 lines.
+std::optional<SessionTexts> sessionTexts(std::string_view text);
+
 // The session file's path in directory.
 std::string sessionFilePath(const std::string& directory);
 
-// A session file's lines, and the encoding it was written in: UTF-8, or the
-// legacy page of a file written on Windows, read as a list file is read.
+// A session file's text (LF breaks), and the encoding it was written in:
+// UTF-8, or the legacy page of a file written on Windows, read as a list file
+// is read.
+struct SessionText {
+    std::string text;
+    lists::DetectedEncoding encoding;
+};
+// A session file's lines, and its encoding.
 struct SessionFile {
     lists::LineList lines;
     lists::DetectedEncoding encoding;
@@ -40,7 +60,14 @@ struct SessionFile {
 // The session file in directory, or nothing when it holds no such file (a
 // directory of that name is no file). Throws platform::Failure naming the file
 // as "Tarnelv1.INI".
+std::optional<SessionText> readSessionText(const std::string& directory);
 std::optional<SessionFile> readSessionFile(const std::string& directory);
+
+// Keeps the session file in directory under a second name, the first free of
+// "Tarnelv1.INI.bak", "Tarnelv1.INI.bak.2", ..., so that writing a new one loses
+// nothing of a file that could not be read. Gives that name; "" when there is
+// no file. Throws platform::Failure when no name can be given.
+std::string keepSessionFileAside(const std::string& directory);
 
 // Replaces the session file in directory atomically, in encoding; in UTF-8
 // when that encoding cannot hold every character. Throws platform::Failure

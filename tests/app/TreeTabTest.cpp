@@ -239,7 +239,7 @@ TEST_F(TreeTab, AHalfMadeTreeIsSaidAtTheEnd) {
 TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     const std::string bytes =
         " b\xc2\xa0"
-        "a\xc3\xb1o \r\n\r\npost1\r\n\xff\xfe\r\npost2\r\n" +
+        "a\xc3\xb1o \r\n\r\npost1\r\n\xff\xfe\r\np\xE2\x80\xA9o\xEF\xB7\x90st2\r\n" +
         std::string(40000, 'p') + "\r\npost3\r\n" +
         "x\r\n\r\n  \r\n*-*-*-*-*-*-*-*-*-*-*\r\nz\r\n*-*-*-*-*-*-*-*-*-*-*\r\n";
     TempDir::write(start + "/Tarnelv1.INI", bytes);
@@ -248,6 +248,8 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral(" b\u00a0a\u00f1o "));
     EXPECT_EQ(form.Edit2->text(), "");
+    EXPECT_EQ(form.Edit7->text(), QStringView(u"p\u2029o\uFDD0st2").toString())
+        << "a paragraph separator and a noncharacter are the characters they are";
     EXPECT_EQ(form.Edit8->text().size(), 40000) << "a long field is not cut";
     EXPECT_EQ(testing_support::areaLines(form.Memo8), (std::vector<std::string>{"x", "", "  "}));
     EXPECT_EQ(testing_support::areaLines(form.Memo5),
@@ -318,6 +320,28 @@ TEST_F(TreeTab, UnreadableSessionIsReportedAndTheWindowOpensWithTheInitialTempla
                                        "bytes and is not a text file."});
     EXPECT_EQ(form.Edit1->text(), "base");
     EXPECT_EQ(static_cast<int>(testing_support::areaLines(form.Memo5).size()), 3);
+}
+
+// The window's template is no reason to lose a file it could not read: that
+// file is kept beside the new one, and an older copy of it too.
+TEST_F(TreeTab, UnreadableSessionIsKeptAsideBeforeTheTemplateIsWritten) {
+    const std::string unreadable("mine\r\n\0\0\r\nx\r\n", 12);
+    TempDir::write(start + "/Tarnelv1.INI.bak", "older copy");
+    TempDir::write(start + "/Tarnelv1.INI", unreadable);
+    {
+        TForm1 window(&dialogs, start);
+        window.show();
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_EQ(session(), testing_support::initialSessionBytes);
+    EXPECT_EQ(TempDir::read(start + "/Tarnelv1.INI.bak"), "older copy");
+    EXPECT_EQ(TempDir::read(start + "/Tarnelv1.INI.bak.2"), unreadable);
+
+    // Read well at the next start, the file is simply written back.
+    TForm1 again(&dialogs, start);
+    again.show();
+    EXPECT_TRUE(again.close());
+    EXPECT_FALSE(fs::exists(start + "/Tarnelv1.INI.bak.3"));
 }
 
 TEST_F(TreeTab, ShortSessionFileChangesNothing) {

@@ -51,43 +51,43 @@ usage "tarnel: unknown locale 'xx_YY'" sort --locale xx_YY list.txt
 usage "tarnel: unknown option '--bogus'" --bogus
 usage "tarnel: unknown command 'compair'" compair both list.txt list.txt
 
-failure "tarnel: Cannot open file missing.txt." sort missing.txt
-failure "tarnel: Cannot open file missing.txt." compare both list.txt missing.txt
-failure "tarnel: Cannot open file folder." affix folder
-failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." sort nul.txt
-failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." compare 2-not-1 list.txt nul.txt
-failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." affix -p x nul.txt
+failure "tarnel: cannot open 'missing.txt': No such file or directory" sort missing.txt
+failure "tarnel: cannot open 'missing.txt': No such file or directory" compare both list.txt missing.txt
+failure "tarnel: cannot open 'folder': Is a directory" affix folder
+failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" sort nul.txt
+failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" compare 2-not-1 list.txt nul.txt
+failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" affix -p x nul.txt
 # A result that the output's encoding cannot hold: the line named, nothing written.
 printf 'uno\n\xe2\x86\x92\n' >arrow.txt
-failure "tarnel: Line 2 holds a character that Windows-1252 cannot hold; nothing was written." \
+failure "tarnel: line 2 holds a character that Windows-1252 cannot hold; nothing was written" \
     compare 1-not-2 --output-encoding windows-1252 arrow.txt list.txt
 [ ! -s out ] || fail "an unencodable comparison wrote to standard output"
-failure "tarnel: Line 1 holds a character that Windows-1252 cannot hold; nothing was written." \
+failure "tarnel: line 1 holds a character that Windows-1252 cannot hold; nothing was written" \
     affix --suffix $'\xe2\x86\x92' --output-encoding cp1252 list.txt
 [ ! -s out ] || fail "an unencodable affix wrote to standard output"
-failure "tarnel: Line 1 holds a character that Windows-1252 cannot hold; nothing was written." \
+failure "tarnel: line 1 holds a character that Windows-1252 cannot hold; nothing was written" \
     affix --suffix $'\xe2\x86\x92' --output-encoding cp1252 list.txt -o kept.txt
 usage "tarnel: unknown encoding 'klingon'" sort --encoding klingon list.txt
 usage "tarnel: unknown encoding 'windows-1252-bom'" sort --output-encoding windows-1252-bom list.txt
-STDIN=nul.txt failure "tarnel: Cannot open file (standard input): it holds NUL bytes and is not a text file." \
+STDIN=nul.txt failure "tarnel: cannot open '(standard input)': it holds NUL bytes and is not a text file" \
     compare both - list.txt
-STDIN=nul.txt failure "tarnel: Cannot open file (standard input): it holds NUL bytes and is not a text file." \
+STDIN=nul.txt failure "tarnel: cannot open '(standard input)': it holds NUL bytes and is not a text file" \
     affix -
 # Outputs that cannot be written: a directory in the way, a missing parent, a full device.
-failure "tarnel: Cannot create file folder." sort list.txt -o folder
-failure "tarnel: Cannot create file missing/out.txt." compare both list.txt list.txt -o missing/out.txt
-failure "tarnel: Cannot create file missing/out.txt." affix list.txt -o missing/out.txt
+failure "tarnel: cannot create 'folder': Is a directory" sort list.txt -o folder
+failure "tarnel: cannot create 'missing/out.txt': No such file or directory" compare both list.txt list.txt -o missing/out.txt
+failure "tarnel: cannot create 'missing/out.txt': No such file or directory" affix list.txt -o missing/out.txt
 if [ -w /dev/full ]; then
     code=0
     "$TARNEL" sort list.txt >/dev/full 2>err || code=$?
-    [ "$code" -eq 1 ] && [ "$(cat err)" = "tarnel: Stream write error." ] ||
+    [ "$code" -eq 1 ] && [ "$(cat err)" = "tarnel: write error: No space left on device" ] ||
         fail "a full standard output: exit code $code, said '$(cat err)'"
 fi
 [ -d folder ] && [ -z "$(ls folder)" ] || fail "the directory in the way was changed"
 
 # A failure leaves the output file as it was and no temporary file beside it.
-failure "tarnel: Cannot open file missing.txt." sort missing.txt -o kept.txt
-failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text file." affix nul.txt -o kept.txt
+failure "tarnel: cannot open 'missing.txt': No such file or directory" sort missing.txt -o kept.txt
+failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" affix nul.txt -o kept.txt
 [ "$(cat kept.txt)" = previous ] || fail "a failed command changed its output file"
 
 # A UTF-16 list comes out in UTF-16, with its mark; another encoding when asked.
@@ -99,7 +99,7 @@ failure "tarnel: Cannot open file nul.txt: it holds NUL bytes and is not a text 
 
 # A NUL far into a file: standard output gets nothing of it.
 { seq 1 300000; printf 'late\0nul\n'; } >late.txt
-failure "tarnel: Cannot open file late.txt: it holds NUL bytes and is not a text file." affix late.txt
+failure "tarnel: cannot open 'late.txt': it holds NUL bytes and is not a text file" affix late.txt
 [ ! -s out ] || fail "affix wrote lines of a file it refuses"
 
 # Helps and version: standard output, exit code 0.
@@ -120,6 +120,79 @@ got=$(cat crlf.txt | "$TARNEL" affix --prefix '<' --suffix '>' - | cksum)
 # The lines of one list sorted: the same lines as the input.
 [ "$("$TARNEL" sort crlf.txt | tr -d '\r' | sort -n | cksum)" = "$(seq 1 400000 | cksum)" ] ||
     fail "sort lost or changed lines"
+
+# Locale names as users write them; a name that is none is bad usage.
+for name in sr_RS@latin sr_RS.UTF-8@latin es@collation=traditional de@collation=phonebook \
+    es-u-co-trad root und C.UTF-8; do
+    "$TARNEL" sort --locale "$name" list.txt >/dev/null 2>err || fail "--locale $name: $(cat err)"
+done
+usage "tarnel: unknown locale '../../etc/passwd'" sort --locale ../../etc/passwd list.txt
+usage "tarnel: unknown locale '.foo'" sort --locale .foo list.txt
+usage "tarnel: unknown locale '@bar'" sort --locale @bar list.txt
+printf 'cz\n\xc4\x8da\nca\n' >serbian.txt
+[ "$("$TARNEL" sort --locale sr_RS@latin serbian.txt | tr '\n' ' ')" = "ca cz ča " ] ||
+    fail "--locale sr_RS@latin does not sort č after c"
+[ "$(LC_ALL=sr_RS.UTF-8@latin "$TARNEL" sort serbian.txt | tr '\n' ' ')" = "ca cz ča " ] ||
+    fail "LC_ALL=sr_RS.UTF-8@latin does not sort č after c"
+
+# A stream that never ends is refused at its first NUL, whatever the command.
+for command in "sort /dev/zero" "compare both list.txt /dev/zero" "compare both /dev/urandom list.txt"; do
+    code=0
+    # shellcheck disable=SC2086
+    timeout 60 "$TARNEL" $command >out 2>err || code=$?
+    [ "$code" -eq 1 ] && [[ "$(cat err)" == *"holds NUL bytes"* ]] ||
+        fail "$command: exit code $code, said '$(cat err)'"
+done
+
+# Past the file-size limit: a message and exit code 1, not a signal; the
+# output file as it was and nothing beside it.
+seq 1 100000 >big.txt
+code=0
+(ulimit -f 8 && exec "$TARNEL" affix big.txt -o kept.txt) 2>err || code=$?
+[ "$code" -eq 1 ] && [ "$(cat err)" = "tarnel: cannot write 'kept.txt': File too large" ] ||
+    fail "file-size limit: exit code $code, said '$(cat err)'"
+[ "$(cat kept.txt)" = previous ] || fail "a save past the size limit changed its output file"
+[ "$(ls -A | grep -c '^\.kept')" -eq 0 ] || fail "a save past the size limit left a file"
+
+# Messages name the file, quoted on one line, with the system's reason.
+ln -s loop2 loop1 && ln -s loop1 loop2
+failure "tarnel: cannot open 'a'\$'\\n''b.txt': No such file or directory" sort "$(printf 'a\nb.txt')"
+failure "tarnel: cannot create 'loop1': Too many levels of symbolic links" sort list.txt -o loop1
+[ -L loop1 ] && [ -L loop2 ] || fail "a loop of links was replaced"
+long=$(printf 'n%.0s' $(seq 1 300))
+failure "tarnel: cannot create '$long': File name too long" sort list.txt -o "$long"
+
+# A name of 255 bytes, the most the file system takes, can be saved.
+name255=$(printf 'x%.0s' $(seq 1 255))
+"$TARNEL" sort list.txt -o "$name255" 2>err && [ -s "$name255" ] || fail "255-byte name: $(cat err)"
+
+# Devices named as the output are written to, not replaced.
+"$TARNEL" sort list.txt -o /dev/null 2>err || fail "-o /dev/null: $(cat err)"
+[ "$("$TARNEL" sort list.txt -o /dev/stdout | cat | cksum)" = "$("$TARNEL" sort list.txt | cksum)" ] ||
+    fail "-o /dev/stdout into a pipe"
+"$TARNEL" sort list.txt -o /dev/stdout >stdout.txt 2>err &&
+    [ "$(cksum <stdout.txt)" = "$("$TARNEL" sort list.txt | cksum)" ] || fail "-o /dev/stdout into a file"
+
+# A line break inside an affix is the list's break, as the window saves it.
+printf 'a\r\nb\r\n' >crlf2.txt
+[ "$("$TARNEL" affix --suffix "$(printf 'x\ny')" crlf2.txt | od -An -c)" = \
+    "$(printf 'ax\r\ny\r\nbx\r\ny\r\n' | od -An -c)" ] || fail "a break inside an affix"
+
+# A save killed half-way leaves nothing beside its output file.
+mkfifo slow
+"$TARNEL" affix slow -o killed.txt 2>/dev/null &
+pid=$!
+exec 3>slow
+printf 'one\n' >&3
+for _ in $(seq 1 300); do
+    # the output's temporary file is open: unnamed (#inode) or hidden
+    ls -l "/proc/$pid/fd" 2>/dev/null | grep -qE "$WORK/(#|\.killed)" && break
+    sleep 0.1
+done
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+exec 3>&-
+[ "$(ls -A | grep -c killed)" -eq 0 ] || fail "a killed save left $(ls -A | grep killed)"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "command line exit codes: ok"

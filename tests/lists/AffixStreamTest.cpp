@@ -58,15 +58,21 @@ TEST(AffixStream, GivesTheSavedResultOfTheWholeFileWhereverTheBlocksEnd) {
         {"UTF-16 with a mark", std::string("\xFF\xFE" "a\0\r\0\n\0\xF1\0", 10)},
         {"UTF-16 without a mark", std::string("\0a\0\n\0\xF1\0b", 8)},
     };
+    // A line break inside an affix becomes the file's break, as the window saves it.
+    const std::pair<std::string, std::string> affixes[] = {{"<", ">"}, {"x\ny", "\n"}};
     for (const auto& [name, bytes] : rows) {
-        const std::string want = wholeFileResult(bytes, "<", ">");
-        // Every single cut, and every byte a block of its own.
-        for (size_t cut = 0; cut <= bytes.size(); ++cut)
-            EXPECT_EQ(streamed(bytes, {cut}, "<", ">"), want) << name << ", cut at " << cut;
-        std::vector<size_t> everyByte;
-        for (size_t i = 1; i < bytes.size(); ++i)
-            everyByte.push_back(i);
-        EXPECT_EQ(streamed(bytes, everyByte, "<", ">"), want) << name << ", byte by byte";
+        for (const auto& [prefix, suffix] : affixes) {
+            const std::string want = wholeFileResult(bytes, prefix, suffix);
+            // Every single cut, and every byte a block of its own.
+            for (size_t cut = 0; cut <= bytes.size(); ++cut)
+                EXPECT_EQ(streamed(bytes, {cut}, prefix, suffix), want)
+                    << name << ", cut at " << cut;
+            std::vector<size_t> everyByte;
+            for (size_t i = 1; i < bytes.size(); ++i)
+                everyByte.push_back(i);
+            EXPECT_EQ(streamed(bytes, everyByte, prefix, suffix), want)
+                << name << ", byte by byte";
+        }
     }
 }
 
@@ -80,7 +86,7 @@ TEST(AffixStream, AgreesWithTheWholeFileOnRandomBytesAndBlocks) {
         std::vector<size_t> cuts;
         for (size_t at = 0; bytes.size() > 0 && (at += random() % 7) < bytes.size();)
             cuts.push_back(at);
-        const std::string prefix = round % 3 ? "p-" : "", suffix = round % 5 ? "-s" : "";
+        const std::string prefix = round % 3 ? "p-" : "", suffix = round % 5 ? "-s" : "\n";
         ASSERT_EQ(streamed(bytes, cuts, prefix, suffix), wholeFileResult(bytes, prefix, suffix))
             << "round " << round;
     }
@@ -92,7 +98,9 @@ TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
         {std::string("\xFF\xFEh\0\0\0i\0", 8), {platform::Encoding::Utf16Le, true}},
     };
     const std::string message = "Cannot open file list.txt: it holds NUL bytes and is not a text file";
-    for (const auto& [bytes, encoding] : rows) {
+    for (const auto& row : rows) {
+        const std::string& bytes = row.first; // lambdas cannot capture structured bindings in clang
+        const lists::DetectedEncoding& encoding = row.second;
         for (size_t cut = 1; cut < bytes.size(); ++cut) {
             lists::AffixStream stream("", "", "list.txt", encoding);
             std::string out;

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\xc3"
                                 "ba"},
                     ReverseCase{"overlongSequenceIsTwoCharacters", "\xc0\xaf", "\xaf\xc0"},
-                    // U+2029 is kept as bytes by the text codec, so it is three characters
-                    ReverseCase{"codecEscapedCharacter", "x\xe2\x80\xa9", "\xa9\x80\xe2x"}),
+                    ReverseCase{"paragraphSeparator", "x\xe2\x80\xa9", "\xe2\x80\xa9x"}),
     testing_support::rowName);
 
 struct SortCase {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <tuple>
 
 namespace {
@@ -43,6 +44,19 @@ TEST(Collator, SpanishOrderPutsEnyeAfterN) {
     EXPECT_LT(collator.sortKey("b"), collator.sortKey("C")) << "case does not split the order";
 }
 
+// A paragraph separator is a character, a space to the collator, not an
+// invalid byte sorted after every letter.
+TEST(Collator, ParagraphSeparatorCollatesAsTheCharacterItIs) {
+    const platform::Collator collator("en_US");
+    EXPECT_LT(collator.sortKey("a\xE2\x80\xA9"
+                               "b"),
+              collator.sortKey("az"));
+    EXPECT_LT(collator.sortKey("a\xE2\x80\xA9"
+                               "b"),
+              collator.sortKey("a\xFF"
+                               "b"));
+}
+
 TEST(Collator, LocaleComesFromTheEnvironmentInOrder) {
     struct Row {
         const char *all, *collate, *lang, *expected;
@@ -54,6 +68,8 @@ TEST(Collator, LocaleComesFromTheEnvironmentInOrder) {
         {"C", nullptr, "fr_FR.UTF-8", ""},
         {nullptr, "POSIX", nullptr, ""},
         {nullptr, nullptr, nullptr, ""},
+        {"sr_RS.UTF-8@latin", nullptr, nullptr, "sr_Latn_RS"},
+        {"../../etc/passwd", nullptr, "fr_FR.UTF-8", ""},
     };
     const char* names[] = {"LC_ALL", "LC_COLLATE", "LANG"};
     std::string saved[3];
@@ -77,22 +93,69 @@ TEST(Collator, LocaleComesFromTheEnvironmentInOrder) {
 
 namespace {
 
-TEST(Collator, ReadsALocaleNameAsTheEnvironmentWouldGiveIt) {
+TEST(Collator, ReadsALocaleNameAsUsersWriteIt) {
     const std::tuple<const char*, const char*, bool> rows[] = {
         {"es_ES.UTF-8", "es_ES", true},
         {"de_DE@euro", "de_DE", true},
         {"th", "th", true},
         {"sr_Latn_RS", "sr_Latn_RS", true},
+        {"sr_RS@latin", "sr_Latn_RS", true},
+        {"sr_RS.UTF-8@latin", "sr_Latn_RS", true},
+        {"uz_UZ@cyrillic", "uz_Cyrl_UZ", true},
+        {"ca_ES.UTF-8@valencia", "ca_ES_VALENCIA", true},
+        {"es@collation=traditional", "es@collation=traditional", true},
+        {"de@collation=phonebook", "de@collation=phonebook", true},
+        {"es-u-co-trad", "es@collation=traditional", true},
+        {"sr-Latn-RS", "sr_Latn_RS", true},
         {"C", "", true},
         {"POSIX", "", true},
         {"C.UTF-8", "", true},
+        {"root", "", true},
+        {"und", "", true},
         {"xx_YY", "xx_YY", false},
         {"klingon", "klingon", false},
+        {"agr_PE.UTF-8", "agr_PE", true},
+        {"../../etc/passwd", "../../etc/passwd", false},
+        {".foo", ".foo", false},
+        {"@bar", "@bar", false},
+        {"es_ES@", "es_ES@", false},
+        {"", "", true},
     };
     for (const auto& [name, id, known] : rows) {
         EXPECT_EQ(platform::Collator::localeFromName(name), id) << name;
         EXPECT_EQ(platform::Collator::knownLocale(id), known) << name;
     }
+}
+
+// The modifier and the keywords change the order, not only the name.
+TEST(Collator, ModifiersAndKeywordsGiveTheirOwnRules) {
+    using platform::Collator;
+    const Collator latin(Collator::localeFromName("sr_RS.UTF-8@latin"));
+    EXPECT_LT(latin.sortKey("cz"), latin.sortKey("ča")) << "č is a letter of its own after c";
+    const Collator cyrillic(Collator::localeFromName("sr_RS"));
+    EXPECT_LT(cyrillic.sortKey("ж"), cyrillic.sortKey("z")) << "Cyrillic first";
+    EXPECT_LT(latin.sortKey("z"), latin.sortKey("ж"));
+    const Collator traditional(Collator::localeFromName("es@collation=traditional"));
+    EXPECT_LT(traditional.sortKey("cz"), traditional.sortKey("cha")) << "ch after c";
+    const Collator modern(Collator::localeFromName("es"));
+    EXPECT_LT(modern.sortKey("cha"), modern.sortKey("cz"));
+}
+
+// Every locale the system lists, as glibc names it, is one ICU knows.
+TEST(Collator, KnowsEveryGlibcLocaleName) {
+    std::ifstream supported("/usr/share/i18n/SUPPORTED");
+    if (!supported)
+        GTEST_SKIP() << "no list of the system's locales";
+    int names = 0;
+    for (std::string line; std::getline(supported, line);) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (name.empty() || name[0] == '#')
+            continue;
+        ++names;
+        EXPECT_TRUE(platform::Collator::knownLocale(platform::Collator::localeFromName(name)))
+            << name << " gives " << platform::Collator::localeFromName(name);
+    }
+    EXPECT_GT(names, 0);
 }
 
 } // namespace

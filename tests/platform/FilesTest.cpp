@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using testing_support::failureOf;
@@ -152,6 +153,105 @@ TEST(Files, ReadsADescriptorToItsEndInBlocks) {
     EXPECT_EQ(failureOf([&] { platform::readAllFrom(directory, "(folder)"); }),
               "Cannot open file (folder)");
     ::close(directory);
+}
+
+
+// What the command line says of a failed save: the file, quoted, and the reason.
+TEST(Files, AFailedSaveSaysWhyOnTheCommandLine) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    const std::pair<std::string, std::string> rows[] = {
+        {"folder", "Is a directory"},
+        {"no/such/folder/file.txt", "No such file or directory"},
+        {std::string(300, 'n'), "File name too long"},
+    };
+    for (const auto& [name, reason] : rows) {
+        std::string said;
+        try {
+            platform::writeFileAtomically(dir.file(name), "data", name);
+        } catch (const platform::Failure& failure) {
+            said = failure.commandLineMessage();
+        }
+        EXPECT_EQ(said, "cannot create '" + name + "': " + reason);
+    }
+}
+
+// A loop of links is an error, as opening it is; the links stay as they were.
+TEST(Files, ALoopOfLinksIsNotReplaced) {
+    TempDir dir;
+    std::filesystem::create_symlink("b", dir.file("a"));
+    std::filesystem::create_symlink("a", dir.file("b"));
+    EXPECT_EQ(failureOf([&] { platform::writeFileAtomically(dir.file("a"), "data", "a"); }),
+              "Cannot create file a");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("a")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("b")));
+}
+
+// The temporary file's name fits the file system whatever the target's length,
+// with unnamed temporary files and without them; neither leaves anything.
+TEST(Files, TheLongestNamesCanBeSaved) {
+    for (const bool unnamed : {true, false}) {
+        platform::allowUnnamedTemporaries(unnamed);
+        TempDir dir;
+        for (const size_t length : {size_t{248}, size_t{255}}) {
+            const std::string path = dir.file(std::string(length, 'n'));
+            TempDir::write(path, "previous");
+            platform::writeFileAtomically(path, "new");
+            EXPECT_EQ(TempDir::read(path), "new") << length << (unnamed ? " unnamed" : " named");
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    }
+    platform::allowUnnamedTemporaries(true);
+}
+
+// Until commit, an unnamed temporary file is nowhere in the folder: a save
+// killed then leaves nothing. A named one shows.
+TEST(Files, AnUnfinishedSaveHasNoNameInTheFolder) {
+    TempDir dir;
+    auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    };
+    {
+        platform::AtomicFile file(dir.file("list.txt"));
+        file.write("half");
+        EXPECT_EQ(entries(), 0);
+    }
+    platform::allowUnnamedTemporaries(false);
+    {
+        platform::AtomicFile file(dir.file("list.txt"));
+        file.write("half");
+        EXPECT_EQ(entries(), 1) << "without them, the named temporary file";
+    }
+    platform::allowUnnamedTemporaries(true);
+    EXPECT_EQ(entries(), 0);
+}
+
+// A file replaced keeps who owns it and what is attached to it: another
+// user's file saved by root stays that user's, its extended attributes stay.
+TEST(Files, ASaveKeepsOwnerGroupAndExtendedAttributes) {
+    TempDir dir;
+    const std::string path = dir.file("list.txt");
+    TempDir::write(path, "previous");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    const bool attributes = ::setxattr(path.c_str(), "user.origin", "mine", 4, 0) == 0;
+    if (!root && !attributes)
+        GTEST_SKIP() << "neither root nor extended attributes here";
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    platform::writeFileAtomically(path, "new");
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced, not written in place";
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    if (attributes) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(path.c_str(), "user.origin", value, sizeof value), 4);
+        EXPECT_EQ(std::string(value), "mine");
+    }
 }
 
 } // namespace

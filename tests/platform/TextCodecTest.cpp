@@ -36,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CodecCase{"truncatedSequence", "\xC3", u"\xDCC3"},
                     CodecCase{"overlongSlash", "\xC0\xAF", u"\xDCC0\xDCAF"},
                     CodecCase{"encodedSurrogate", "\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
-                    CodecCase{"paragraphSeparatorStaysBytes", "a\xE2\x80\xA9z",
-                              u"a\xDCE2\xDC80\xDCA9z"},
+                    CodecCase{"paragraphSeparatorIsACharacter", "a\xE2\x80\xA9z", u"a\u2029z"},
+                    CodecCase{"nonCharactersAreCharacters", "\xEF\xB7\x90\xEF\xB7\x91",
+                              u"\uFDD0\uFDD1"},
                     CodecCase{"byteOrderMark", "\xEF\xBB\xBFx", u"\uFEFFx"}),
     testing_support::rowName);
 

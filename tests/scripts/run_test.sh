@@ -18,18 +18,18 @@ fail() {
 
 CHECKOUT="$WORK/checkout"
 CALLER="$WORK/caller"
-mkdir -p "$CHECKOUT/scripts" "$CHECKOUT/build/app" "$CALLER"
+mkdir -p "$CHECKOUT/scripts" "$CHECKOUT/build/program" "$CALLER"
 cp "$RUN" "$CHECKOUT/scripts/run"
 cat >"$CHECKOUT/scripts/build" <<'STUB'
 #!/usr/bin/env bash
 echo "$*" >"$(dirname "$0")/../built"
 STUB
-cat >"$CHECKOUT/build/app/tarnel" <<'STUB'
+cat >"$CHECKOUT/build/program/tarnel" <<'STUB'
 #!/usr/bin/env bash
 [ -e "$(dirname "$0")/../../built" ] || echo "started before the build" >"$RECORD"
 pwd -P >>"$RECORD"
 STUB
-chmod +x "$CHECKOUT/scripts/run" "$CHECKOUT/scripts/build" "$CHECKOUT/build/app/tarnel"
+chmod +x "$CHECKOUT/scripts/run" "$CHECKOUT/scripts/build" "$CHECKOUT/build/program/tarnel"
 
 # Called by an absolute path and by one relative to the caller's folder.
 for command in "$CHECKOUT/scripts/run" "../checkout/scripts/run"; do

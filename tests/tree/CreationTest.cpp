@@ -127,6 +127,52 @@ TEST_F(CreationWalk, ExistingBaseAnsweredNoShowsTheMessageAndDoesNothingElse) {
     EXPECT_EQ(onDisk(), expectedTree({}));
 }
 
+// A name, a level name or an affix holding ".." would climb out of the chosen
+// folder: the run names it and creates nothing, not even what comes before it.
+TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
+    struct Row {
+        const char* name;
+        void (*change)(tree::TreeTemplate&);
+        const char* named;
+    };
+    const Row rows[] = {
+        {"base name",
+         [](tree::TreeTemplate& t) { t.prefix1 = "", t.baseName = "../escape"; },
+         "../escapepost1"},
+        {"level-1 prefix", [](tree::TreeTemplate& t) { t.prefix1 = "../"; }, "../basepost1"},
+        {"level-2 name",
+         [](tree::TreeTemplate& t) {
+             t.prefix2 = "";
+             t.level2 = LineList::fromAddedLines({"ok", "../../outside/x"});
+         },
+         "../../outside/xpost2"},
+        {"level-3 suffix", [](tree::TreeTemplate& t) { t.suffix3 = "/.."; }, "pre3subitem1/.."},
+        {"bare dots",
+         [](tree::TreeTemplate& t) {
+             t.prefix3 = t.suffix3 = "";
+             t.level3 = LineList::fromAddedLines({" .. "});
+         },
+         ".."},
+    };
+    for (const Row& row : rows) {
+        Scene scene;
+        row.change(scene.t);
+        scene.run();
+        EXPECT_TRUE(scene.fileSystem.created.empty()) << row.name;
+        EXPECT_EQ(scene.dialogs.messages,
+                  std::vector<std::string>{"El nombre " + std::string(row.named) +
+                                           " sale del directorio raiz: no se creo ningun directorio"})
+            << row.name;
+    }
+    Scene dots;
+    dots.t.baseName = "a..b";
+    dots.t.level2 = LineList::fromAddedLines({"...", "x/y..z"});
+    dots.t.level3 = LineList();
+    dots.run();
+    EXPECT_TRUE(dots.dialogs.messages.empty()) << "dots that climb nothing make names as any";
+    EXPECT_EQ(dots.fileSystem.created.size(), 2u);
+}
+
 TEST(CreationWalkTable, BaseThatCannotBeCreatedShowsTheMessageAndLeavesTheDiskAsItWas) {
     struct Case {
         const char* name;

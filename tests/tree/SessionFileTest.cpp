@@ -92,6 +92,16 @@ TEST_P(SessionLoad, FollowsTheLoadRules) {
     EXPECT_EQ(got.level2, c.expected.level2);
     EXPECT_EQ(got.level3, c.expected.level3);
     EXPECT_TRUE(t.inherit2) << "the boxes are not part of the session";
+
+    // The texts the tab shows, taken from the text in place, follow the same rules.
+    const auto texts = tree::sessionTexts(lists::parseListBytes(c.bytes, "x").text);
+    ASSERT_EQ(texts.has_value(), c.applied);
+    if (!texts)
+        return;
+    EXPECT_EQ(std::vector<std::string>(texts->fields.begin(), texts->fields.end()),
+              c.expected.fields);
+    EXPECT_EQ(texts->level2, lists::joinLines(t.level2.views()));
+    EXPECT_EQ(texts->level3, lists::joinLines(t.level3.views()));
 }
 
 const std::string sevenFields = "B\r\np1\r\ns1\r\np2\r\ns2\r\np3\r\ns3\r\n";

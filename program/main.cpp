@@ -1,14 +1,19 @@
 // Tarnel: start-up. A command runs without a window; otherwise the window is
-// built (and the session read) before it shows.
+// built (and the session read) before it shows. Above both the window and the
+// command line, which know nothing of each other.
 
-#include "Startup.h"
-#include "Unit1.h"
+#include "app/Startup.h"
+#include "app/Unit1.h"
 #include "cli/Arguments.h"
 #include "cli/Run.h"
 
+#include <csignal>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // Past the file-size limit a write should fail and be reported, not end the
+    // program with every unsaved list.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> code = cli::run(argc, argv))
         return *code;
     // File names alone open the window with them in the compare page's lists.
