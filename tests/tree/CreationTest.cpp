@@ -136,8 +136,7 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
         const char* named;
     };
     const Row rows[] = {
-        {"base name",
-         [](tree::TreeTemplate& t) { t.prefix1 = "", t.baseName = "../escape"; },
+        {"base name", [](tree::TreeTemplate& t) { t.prefix1 = "", t.baseName = "../escape"; },
          "../escapepost1"},
         {"level-1 prefix", [](tree::TreeTemplate& t) { t.prefix1 = "../"; }, "../basepost1"},
         {"level-2 name",
@@ -159,9 +158,10 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
         row.change(scene.t);
         scene.run();
         EXPECT_TRUE(scene.fileSystem.created.empty()) << row.name;
-        EXPECT_EQ(scene.dialogs.messages,
-                  std::vector<std::string>{"El nombre " + std::string(row.named) +
-                                           " sale del directorio raiz: no se creo ningun directorio"})
+        EXPECT_EQ(
+            scene.dialogs.messages,
+            std::vector<std::string>{"El nombre " + std::string(row.named) +
+                                     " sale del directorio raiz: no se creo ningun directorio"})
             << row.name;
     }
     Scene dots;
@@ -169,7 +169,11 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
     dots.t.level2 = LineList::fromAddedLines({"...", "x/y..z"});
     dots.t.level3 = LineList();
     dots.run();
-    EXPECT_TRUE(dots.dialogs.messages.empty()) << "dots that climb nothing make names as any";
+    // Dots that climb nothing make names as any; "x/y..z" has no parent
+    // "pre2x", so the tree is left half made and says so.
+    EXPECT_EQ(dots.dialogs.messages,
+              std::vector<std::string>{"No se pudo crear el directorio " + dots.root +
+                                       "/pre1a..bpost1/pre2x/y..zpost2"});
     EXPECT_EQ(dots.fileSystem.created.size(), 2u);
 }
 
