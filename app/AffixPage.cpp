@@ -1,6 +1,7 @@
 #include "AffixPage.h"
 
 #include "FormBuilder.h"
+#include "PageKeys.h"
 #include "lists/Affix.h"
 #include "lists/MemoryFailure.h"
 #include "platform/TextCodec.h"
@@ -33,6 +34,8 @@ AffixPage::AffixPage(const PageContext& context, QWidget* parent)
     // The group box takes no focus: Tab reaches it as its fields, in their order.
     tabOrder({source_.area(), processButton_, result_.area(), prefixEdit_, suffixEdit_,
               source_.button(), result_.button()});
+    addPageKeys(*this, {&source_, &result_}, *processButton_,
+                QStringLiteral("Agrega los textos antes y después de cada línea"));
     connect(processButton_, &QPushButton::clicked, this, &AffixPage::process);
 }
 

@@ -1,6 +1,7 @@
 #include "ComparePage.h"
 
 #include "FormBuilder.h"
+#include "PageKeys.h"
 #include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
 
@@ -47,17 +48,20 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
               "RadioGroup1", 8, 344, 321, 89);
     actionGroup_->setItemIndex(1);
     extractButton_ = button(this, "BitBtn1", QStringLiteral("Extraer"), 344, 352, 75, 25);
-    trimSpaces_ = checkBox(this, "trimSpaces", QStringLiteral("Ignorar espacios al principio y al final"),
-                           560, 344, 250, 17);
+    trimSpaces_ =
+        checkBox(this, "trimSpaces", QStringLiteral("Ignorar espacios al principio y al final"),
+                 560, 344, 250, 17);
     ignoreBlankLines_ = checkBox(this, "ignoreBlankLines", QStringLiteral("Ignorar líneas vacías"),
                                  560, 364, 250, 17);
-    caseSensitive_ = checkBox(this, "caseSensitive", QStringLiteral("Distinguir mayúsculas"), 560,
-                              384, 250, 17);
+    caseSensitive_ =
+        checkBox(this, "caseSensitive", QStringLiteral("Distinguir mayúsculas"), 560, 384, 250, 17);
     uniteButton_ = button(this, "uniteButton", QStringLiteral("Unir las dos listas sin duplicados"),
                           560, 408, 250, 25);
     tabOrder({list1_.area(), list2_.area(), result_.area(), actionGroup_, extractButton_,
               list1_.button(), list2_.button(), result_.button(), trimSpaces_, ignoreBlankLines_,
               caseSensitive_, uniteButton_});
+    addPageKeys(*this, {&list1_, &list2_, &result_}, *extractButton_,
+                QStringLiteral("Extrae las líneas que pide la acción"));
     connect(extractButton_, &QPushButton::clicked, this, &ComparePage::extract);
     connect(uniteButton_, &QPushButton::clicked, this, &ComparePage::unite);
     QSettings settings;

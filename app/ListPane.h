@@ -56,14 +56,15 @@ class ListPane {
     // What the line count under the area says.
     QString lineCountText() const;
 
-  private:
     void open(); // the form's "Abrir" handlers: BitBtn3, BitBtn4, BitBtn6, BitBtn10
+    void save(); // the form's "Guardar" handlers: BitBtn5, BitBtn7, BitBtn11
+
+  private:
     // Opens a file into the area, as "Abrir" does once its dialog has answered;
     // a file dropped on the area comes here too.
     void load(const std::string& path);
     // Throws platform::Failure.
     void read(const std::string& path, lists::ReadEncoding encoding = std::nullopt);
-    void save(); // the form's "Guardar" handlers: BitBtn5, BitBtn7, BitBtn11
     void setFormat(const lists::ListFormat& format);
     void addEncodingEntries(QMenu& menu);
     void applyTool(lists::ListTool tool); // one of the context menu's "Herramientas"

@@ -1,6 +1,7 @@
 #include "SortPage.h"
 
 #include "FormBuilder.h"
+#include "PageKeys.h"
 #include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
 
@@ -31,6 +32,8 @@ SortPage::SortPage(const PageContext& context, QWidget* parent)
     // The form's hidden sorted list (ComboBox1) is no widget here: lists::sortLines is it.
     tabOrder({source_.area(), result_.area(), orderGroup_, sortButton_, source_.button(),
               result_.button()});
+    addPageKeys(*this, {&source_, &result_}, *sortButton_,
+                QStringLiteral("Ordena la lista en el orden elegido"));
     connect(sortButton_, &QPushButton::clicked, this, &SortPage::sort);
 }
 

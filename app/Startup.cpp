@@ -3,6 +3,7 @@
 #include "ErrorDisplay.h"
 #include "Unit1.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/Translations.h"
 
 #include <QApplication>
 
@@ -90,6 +91,7 @@ int runApplication(int argc, char* argv[], const std::function<std::unique_ptr<Q
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Tarnel"));
     QApplication::setFont(windowFont());
+    const widgets::Translations translations;
     widgets::QtDialogs startupDialogs(nullptr, "Tarnel");
     return runWindow(startupDialogs, build);
 }

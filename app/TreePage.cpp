@@ -122,6 +122,9 @@ void TreePage::showTemplateTexts(const tree::TreeTemplate& t) {
     suffix3_->setText(toQString(t.suffix3));
     levelTwoNames_->setText(lists::joinLines(t.level2.views()));
     levelThreeNames_->setText(lists::joinLines(t.level3.views()));
+    // Texts the page starts with: undo has nothing before them, as in the fields.
+    levelTwoNames_->clearUndo();
+    levelThreeNames_->clearUndo();
 }
 
 void TreePage::updatePreview() {
@@ -146,11 +149,14 @@ void TreePage::loadSession() {
     const auto texts = tree::sessionTexts(session->text);
     if (!texts)
         return;
-    QLineEdit* const fields[] = {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_};
+    QLineEdit* const fields[] = {baseName_, prefix1_, suffix1_, prefix2_,
+                                 suffix2_,  prefix3_, suffix3_};
     for (size_t k = 0; k < texts->fields.size(); ++k)
         fields[k]->setText(platform::toQString(texts->fields[k]));
     levelTwoNames_->setText(texts->level2);
     levelThreeNames_->setText(texts->level3);
+    levelTwoNames_->clearUndo();
+    levelThreeNames_->clearUndo();
 }
 
 void TreePage::saveSession() {

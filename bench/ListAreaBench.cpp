@@ -9,9 +9,11 @@
 // copy, paste into an empty area, key presses all over the text (a letter and
 // Enter at nine places: the medians and the slowest), the accessible's caret
 // offset after a key, the area's memory (resident size before and after the
-// fill) and a fill with progress. With large_mb, a text of that many megabytes (the list repeated)
-// is also filled behind the progress dialog, with the longest wait of the event
-// loop ("listarea-large ...").
+// fill), a second fill with what keeping the text before it for undo costs
+// (undo_kept_mb) and the undo of that fill, and a fill with progress. With
+// large_mb, a text of that many megabytes (the list repeated) is also filled
+// behind the progress dialog, with the longest wait of the event loop
+// ("listarea-large ...").
 
 #include "BenchSupport.h"
 #include "lists/ListText.h"
@@ -198,9 +200,23 @@ int main(int argc, char** argv) {
         caret.push_back(watch.lap().wall);
     }
     figures.add("a11y_caret_ms", median(caret) * 1000);
+    // A fill over a text keeps that text for undo: the memory it costs.
+    const long long beforeRefill = residentBytes();
+    watch.lap();
     area->setText(bytes);
     settle();
     figures.add("fill_again", watch.lap());
+    figures.add("undo_kept_mb", static_cast<double>(residentBytes() - beforeRefill) / (1 << 20));
+    area->undo();
+    settle();
+    figures.add("undo_fill", watch.lap());
+    if (area->text().size() == bytes.size()) {
+        std::fprintf(stderr, "undo did not give back the text before the fill\n");
+        return 1;
+    }
+    area->redo();
+    settle();
+    watch.lap();
 
     area->selectAll();
     area->copy();

@@ -51,32 +51,30 @@ class Walk {
     bool ready(const std::string& path, std::string_view question) {
         if (fileSystem_.directoryExists(path))
             return dialogs_.confirm("El directorio " + path + std::string(question));
-        return fileSystem_.createDirectory(path);
+        if (fileSystem_.createDirectory(path))
+            return true;
+        if (firstFailure_.empty())
+            firstFailure_ = path;
+        return false;
     }
+
+    // The first directory that could not be made, if any; a refusal is the
+    // user's own choice and is not one.
+    const std::string& firstFailure() const { return firstFailure_; }
 
   private:
     platform::FileSystem& fileSystem_;
     platform::Dialogs& dialogs_;
+    std::string firstFailure_;
 };
 
-} // namespace
+void reportNotCreated(platform::Dialogs& dialogs, const std::string& path) {
+    dialogs.showMessage("No se pudo crear el directorio " + path);
+}
 
-void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
-                platform::Dialogs& dialogs) {
-    const EffectiveAffixes affixes = effectiveAffixes(t);
-    if (const auto name = climbingName(t, affixes)) {
-        dialogs.showMessage("El nombre " + *name +
-                            " sale del directorio raiz: no se creo ningun directorio");
-        return;
-    }
-    Walk walk(fileSystem, dialogs);
-
-    const std::string base = directoryPath(root, levelName(affixes.level1, t.baseName));
-    if (!walk.ready(base, level1Question)) {
-        dialogs.showMessage("No se pudo crear el directorio " + base);
-        return;
-    }
-
+// Levels 2 and 3 under the base directory, by their stop rules.
+void walkLevels(Walk& walk, const std::string& base, const TreeTemplate& t,
+                const EffectiveAffixes& affixes) {
     const int level2Count = t.level2.Count();
     for (int i = 0; i < level2Count; ++i) {
         const auto name2 = cleanName(t.level2.Strings(i));
@@ -96,6 +94,30 @@ void createTree(const std::string& root, const TreeTemplate& t, platform::FileSy
                 break;
         }
     }
+}
+
+} // namespace
+
+void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
+                platform::Dialogs& dialogs) {
+    const EffectiveAffixes affixes = effectiveAffixes(t);
+    if (const auto name = climbingName(t, affixes)) {
+        dialogs.showMessage("El nombre " + *name +
+                            " sale del directorio raiz: no se creo ningun directorio");
+        return;
+    }
+    Walk walk(fileSystem, dialogs);
+
+    const std::string base = directoryPath(root, levelName(affixes.level1, t.baseName));
+    if (!walk.ready(base, level1Question)) {
+        reportNotCreated(dialogs, base);
+        return;
+    }
+    walkLevels(walk, base, t, affixes);
+    // Below the base the walk stops by its rules; a tree left half made is
+    // said once, at the end, so that it is not taken for whole.
+    if (!walk.firstFailure().empty())
+        reportNotCreated(dialogs, walk.firstFailure());
 }
 
 } // namespace tree

@@ -13,10 +13,11 @@ namespace tree {
 // Creates the tree under root (a full path). A directory that exists is not
 // created again: the user is asked whether to go on below it. A directory that
 // is refused or cannot be created stops the walk by its level's rule: level 1
-// shows "No se pudo crear el directorio <path>" and ends; level 2 ends silently;
-// level 3 silently goes on with the next level-2 name. Nothing is ever removed.
-// A name whose path holds a ".." part would leave root: it is named in a message
-// and nothing is created.
+// shows "No se pudo crear el directorio <path>" and ends; level 2 ends; level 3
+// goes on with the next level-2 name. When a level-2 or level-3 directory could
+// not be created, the same message names the first of them once, at the end.
+// Nothing is ever removed. A name whose path holds a ".." part would leave
+// root: it is named in a message and nothing is created.
 void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
                 platform::Dialogs& dialogs);
 

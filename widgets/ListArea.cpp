@@ -3,12 +3,15 @@
 #include "ListAreaAccessible.h"
 #include "platform/TextCodec.h"
 
+#include <Qsci/qscicommandset.h>
+
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
-#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
@@ -126,10 +129,13 @@ ListArea::ListArea(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1ul);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ListArea::notifyAccessibility);
     applyFont();
+    applyColours();
     setText({});
 }
 
 ListArea::~ListArea() {
+    release(beforeFill_);
+    release(undoneFill_);
     SendScintilla(SCI_SETDOCPOINTER, 0ul, firstDocument_);
     SendScintilla(SCI_RELEASEDOCUMENT, 0ul, firstDocument_);
 }
@@ -149,6 +155,7 @@ void ListArea::setText(std::string_view bytes) {
 
 void ListArea::clearText() {
     setText({});
+    clearedForFill_ = true;
 }
 
 void ListArea::replaceText(std::string_view bytes) {
@@ -218,6 +225,18 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
 }
 
 void ListArea::adoptDocument(void* document) {
+    // The replaced text stays one undo away; QScintilla's first document is
+    // no text of ours, and an area just emptied for this fill adds nothing.
+    const bool shownIsFirst = SendScintillaPtrResult(SCI_GETDOCPOINTER) == firstDocument_;
+    const bool emptiedForThis =
+        clearedForFill_ && SendScintilla(SCI_GETLENGTH) == 0 && !SendScintilla(SCI_CANUNDO);
+    if (!shownIsFirst && !emptiedForThis) {
+        release(beforeFill_);
+        beforeFill_ = keepShown();
+    }
+    release(undoneFill_);
+    clearedForFill_ = false;
+
     SendScintilla(SCI_SETDOCPOINTER, 0ul, document);
     SendScintilla(SCI_RELEASEDOCUMENT, 0ul, document);
     // Code page, line ends and undo belong to the document, so every new one
@@ -226,7 +245,97 @@ void ListArea::adoptDocument(void* document) {
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1ul);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // A new text shows from its start, whatever place the old one was seen at.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0ul);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0ul);
     SendScintilla(SCI_SETXOFFSET, 0ul);
+}
+
+ListArea::KeptText ListArea::keepShown() {
+    KeptText kept;
+    kept.document = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0ul, kept.document);
+    kept.anchor = SendScintilla(SCI_GETANCHOR);
+    kept.caret = SendScintilla(SCI_GETCURRENTPOS);
+    kept.firstLine = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    kept.xOffset = SendScintilla(SCI_GETXOFFSET);
+    return kept;
+}
+
+void ListArea::showKept(KeptText& kept) {
+    SendScintilla(SCI_SETDOCPOINTER, 0ul, kept.document);
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(kept.anchor), kept.caret);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(kept.firstLine));
+    SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(kept.xOffset));
+    release(kept);
+}
+
+void ListArea::release(KeptText& kept) {
+    if (kept.document)
+        SendScintilla(SCI_RELEASEDOCUMENT, 0ul, std::exchange(kept.document, nullptr));
+}
+
+bool ListArea::canUndo() const {
+    return SendScintilla(SCI_CANUNDO) || beforeFill_.document;
+}
+
+bool ListArea::canRedo() const {
+    // An edit after undoing a fill leaves the fill behind, as any new edit
+    // leaves what was undone.
+    return SendScintilla(SCI_CANREDO) || (undoneFill_.document && !SendScintilla(SCI_GETMODIFY));
+}
+
+void ListArea::clearUndo() {
+    release(beforeFill_);
+    release(undoneFill_);
+    clearedForFill_ = false;
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+void ListArea::undo() {
+    if (SendScintilla(SCI_CANUNDO)) {
+        QsciScintilla::undo();
+        return;
+    }
+    if (!beforeFill_.document)
+        return;
+    release(undoneFill_);
+    undoneFill_ = keepShown();
+    showKept(beforeFill_);
+    clearedForFill_ = false;
+    // Marks "nothing edited since the undo", which redo asks.
+    SendScintilla(SCI_SETSAVEPOINT);
+}
+
+void ListArea::redo() {
+    if (SendScintilla(SCI_CANREDO)) {
+        QsciScintilla::redo();
+        return;
+    }
+    if (!canRedo())
+        return;
+    beforeFill_ = keepShown();
+    showKept(undoneFill_);
+    clearedForFill_ = false;
+}
+
+void ListArea::keyPressEvent(QKeyEvent* event) {
+    // Scintilla's own keys would undo only inside the shown text. Its keys and
+    // the desktop's (Ctrl+Shift+Z redoes on most) both come here.
+    const int key = event->keyCombination().toCombined() & ~int{Qt::KeypadModifier};
+    const auto bound = [&](QsciCommand::Command command, QKeySequence::StandardKey standard) {
+        const QsciCommand* c = standardCommands()->find(command);
+        return event->matches(standard) ||
+               (c && key != 0 && (key == c->key() || key == c->alternateKey()));
+    };
+    const bool undoKey = bound(QsciCommand::Undo, QKeySequence::Undo);
+    if (undoKey || bound(QsciCommand::Redo, QKeySequence::Redo)) {
+        if (!isReadOnly())
+            undoKey ? undo() : redo();
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 void ListArea::useCharacterIndex() {
@@ -257,10 +366,23 @@ bool ListArea::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void ListArea::applyColours() {
+    const QPalette& colours = palette();
+    const unsigned long style = STYLE_DEFAULT;
+    SendScintilla(SCI_STYLESETFORE, style, colours.color(QPalette::Text));
+    SendScintilla(SCI_STYLESETBACK, style, colours.color(QPalette::Base));
+    SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_SETSELFORE, 1ul, colours.color(QPalette::HighlightedText));
+    SendScintilla(SCI_SETSELBACK, 1ul, colours.color(QPalette::Highlight));
+    SendScintilla(SCI_SETCARETFORE, colours.color(QPalette::Text));
+}
+
 void ListArea::changeEvent(QEvent* event) {
     QsciScintilla::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         applyFont();
+    else if (event->type() == QEvent::PaletteChange)
+        applyColours();
 }
 
 void ListArea::addContextMenuEntries(std::function<void(QMenu&)> fill) {
@@ -271,6 +393,17 @@ void ListArea::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     if (!menu)
         return;
+    // QScintilla enables its Undo and Redo by the shown text alone.
+    const auto keyOf = [this](QsciCommand::Command command) {
+        const QsciCommand* bound = standardCommands()->find(command);
+        return bound ? QKeySequence(bound->key()) : QKeySequence();
+    };
+    for (QAction* action : menu->actions()) {
+        if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Undo))
+            action->setEnabled(!isReadOnly() && canUndo());
+        else if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Redo))
+            action->setEnabled(!isReadOnly() && canRedo());
+    }
     for (const auto& fill : menuEntries_)
         fill(*menu);
     menu->exec(event->globalPos());

@@ -30,10 +30,14 @@ class ListArea : public QsciScintilla {
     // next change of the text.
     std::string_view text() const;
 
-    // Replaces the whole text with bytes (LF-broken) in one fill and clears the
-    // undo history. Throws std::bad_alloc when the buffer cannot be had; the
-    // area then keeps its previous text.
+    // Replaces the whole text with bytes (LF-broken) in one fill, shown from
+    // its first line with the caret at the start. The fill is one undo step:
+    // undo gives back the text it replaced. Throws std::bad_alloc when the
+    // buffer cannot be had; the area then keeps its previous text.
     void setText(std::string_view bytes);
+    // Empties the area as a fill does; a fill right after it (no edit between)
+    // makes one undo step with it, so a command that clears its result before
+    // filling it is undone at once.
     void clearText();
     // Replaces the whole text as one edit, which one undo takes back. bytes
     // must not be a view into the area's own text.
@@ -67,6 +71,19 @@ class ListArea : public QsciScintilla {
     // from which Scintilla's Qt layer builds its fonts.
     using QWidget::setFont;
 
+    // Undo and redo over the edits of the text and the latest fill: once the
+    // edits since a fill are undone, one more undo gives back the text the
+    // fill replaced (with its own edits still undoable), and redo brings the
+    // fill back. Only that one replaced text is kept, so an area holds at most
+    // two texts. Ctrl+Z, Ctrl+Y and the context menu come here.
+    void undo() override;
+    void redo() override;
+    bool canUndo() const;
+    bool canRedo() const;
+    // Forgets all undo and redo: the shown text is where they start, as for
+    // the texts a window opens with.
+    void clearUndo();
+
     // Adds entries to the area's context menu each time it opens, after the
     // editing entries.
     void addContextMenuEntries(std::function<void(QMenu&)> fill);
@@ -83,6 +100,7 @@ class ListArea : public QsciScintilla {
     void dropEvent(QDropEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
@@ -91,16 +109,34 @@ class ListArea : public QsciScintilla {
   private:
     friend class ListAreaAccessible;
 
+    // A document the area no longer shows, with the place the view had in it.
+    struct KeptText {
+        void* document = nullptr;
+        long anchor = 0;
+        long caret = 0;
+        long firstLine = 0;
+        long xOffset = 0;
+    };
+
     bool takesFiles(const QMimeData* data) const;
 
     void adoptDocument(void* document);
+    KeptText keepShown();
+    void showKept(KeptText& kept);
+    void release(KeptText& kept);
     void applyFont();
+    // Text, background, selection and caret from the palette, so the list
+    // reads on a dark desktop as every other control does.
+    void applyColours();
     // Makes sure the document has Scintilla's UTF-16 index of line starts
     // (what the accessible counts characters with).
     void useCharacterIndex();
     void notifyAccessibility(int updated);
 
     void* firstDocument_ = nullptr;
+    KeptText beforeFill_; // the text the latest fill replaced
+    KeptText undoneFill_; // a fill taken back by undo, for redo
+    bool clearedForFill_ = false;
     std::vector<std::function<void(QMenu&)>> menuEntries_;
 };
 

@@ -51,11 +51,10 @@ bool QtDialogs::confirm(const std::string& message) {
 bool QtDialogs::ask(const std::string& question) {
     QMessageBox box(QMessageBox::Question, toQString(title_), toQString(question),
                     QMessageBox::Yes | QMessageBox::No, parent_);
-    // No is the answer that loses nothing: Enter and Escape give it.
+    // No is the answer that loses nothing: Enter and Escape give it. The
+    // buttons speak the user's language, as the question does.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     return box.exec() == QMessageBox::Yes;
 }
 

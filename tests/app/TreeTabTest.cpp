@@ -209,6 +209,33 @@ TEST_F(TreeTab, CreateDirectoriesMakesTheTreeUnderTheOpenDirectory) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(TreeTab, TheNameListsStartWithNothingToUndo) {
+    TempDir::write(start + "/Tarnelv1.INI", testing_support::initialSessionBytes);
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    for (widgets::ListArea* names : {form.Memo8, form.Memo5}) {
+        const std::string loaded = testing_support::areaText(names);
+        EXPECT_FALSE(names->canUndo());
+        names->undo();
+        EXPECT_EQ(testing_support::areaText(names), loaded);
+    }
+}
+
+TEST_F(TreeTab, AHalfMadeTreeIsSaidAtTheEnd) {
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    // A level-3 name whose parent is missing: every level-2 directory is made,
+    // none of its level-3 ones from that name on.
+    form.Memo5->setText("Ventas/2025\nsubitem2\n");
+    form.BitBtn8->click();
+    EXPECT_TRUE(fs::is_directory(start + "/pre1basepost1/pre2item4post2"));
+    EXPECT_FALSE(fs::exists(start + "/pre1basepost1/pre2item1post2/pre3subitem2post3"));
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"No se pudo crear el directorio " + start +
+                                       "/pre1basepost1/pre2item1post2/pre3Ventas/2025post3"});
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     const std::string bytes =
         " b\xc2\xa0"

@@ -136,8 +136,7 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
         const char* named;
     };
     const Row rows[] = {
-        {"base name",
-         [](tree::TreeTemplate& t) { t.prefix1 = "", t.baseName = "../escape"; },
+        {"base name", [](tree::TreeTemplate& t) { t.prefix1 = "", t.baseName = "../escape"; },
          "../escapepost1"},
         {"level-1 prefix", [](tree::TreeTemplate& t) { t.prefix1 = "../"; }, "../basepost1"},
         {"level-2 name",
@@ -159,9 +158,10 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
         row.change(scene.t);
         scene.run();
         EXPECT_TRUE(scene.fileSystem.created.empty()) << row.name;
-        EXPECT_EQ(scene.dialogs.messages,
-                  std::vector<std::string>{"El nombre " + std::string(row.named) +
-                                           " sale del directorio raiz: no se creo ningun directorio"})
+        EXPECT_EQ(
+            scene.dialogs.messages,
+            std::vector<std::string>{"El nombre " + std::string(row.named) +
+                                     " sale del directorio raiz: no se creo ningun directorio"})
             << row.name;
     }
     Scene dots;
@@ -169,7 +169,11 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
     dots.t.level2 = LineList::fromAddedLines({"...", "x/y..z"});
     dots.t.level3 = LineList();
     dots.run();
-    EXPECT_TRUE(dots.dialogs.messages.empty()) << "dots that climb nothing make names as any";
+    // Dots that climb nothing make names as any; "x/y..z" has no parent
+    // "pre2x", so the tree is left half made and says so.
+    EXPECT_EQ(dots.dialogs.messages,
+              std::vector<std::string>{"No se pudo crear el directorio " + dots.root +
+                                       "/pre1a..bpost1/pre2x/y..zpost2"});
     EXPECT_EQ(dots.fileSystem.created.size(), 2u);
 }
 
@@ -232,18 +236,20 @@ TEST_F(CreationWalk, ExistingLevel3DirectoryAnsweredCancelGoesOnWithTheNextLevel
               expectedTree({{1, {1, 2}}, {2, {1, 2, 3}}, {3, {1, 2, 3}}, {4, {1, 2, 3}}}));
 }
 
-TEST(CreationWalkTable, FailingLevel3NameEndsOnlyItsLevel2DirectorysList) {
+TEST(CreationWalkTable, FailingLevel3NameEndsOnlyItsLevel2DirectorysListAndIsSaidOnceAtTheEnd) {
     struct Case {
         const char* name;
         std::vector<std::string> level3;
-        std::vector<int> made; // of subitem1..3 under every level-2 directory
+        std::vector<int> made;   // of subitem1..3 under every level-2 directory
+        std::string firstFailed; // under the first level-2 directory
     };
     const Case cases[] = {
-        {"slashFirst", {"x/y", "subitem1", "subitem2"}, {}},
-        {"slashInTheMiddle", {"subitem1", "x/y", "subitem3"}, {1}},
+        {"slashFirst", {"x/y", "subitem1", "subitem2"}, {}, "pre3x/ypost3"},
+        {"slashInTheMiddle", {"subitem1", "x/y", "subitem3"}, {1}, "pre3x/ypost3"},
         {"overLongInTheMiddle",
          {"subitem1", "subitem2", std::string(300, 'z'), "subitem3"},
-         {1, 2}},
+         {1, 2},
+         "pre3" + std::string(300, 'z') + "post3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,18 +257,33 @@ TEST(CreationWalkTable, FailingLevel3NameEndsOnlyItsLevel2DirectorysList) {
         w.t.level3 = LineList::fromAddedLines(c.level3);
         w.run();
         EXPECT_TRUE(w.dialogs.confirmations.empty());
-        EXPECT_TRUE(w.dialogs.messages.empty());
+        EXPECT_EQ(w.dialogs.messages,
+                  std::vector<std::string>{notCreated(w.at(item(1) + "/" + c.firstFailed))});
         EXPECT_EQ(w.onDisk(),
                   Scene::expectedTree({{1, c.made}, {2, c.made}, {3, c.made}, {4, c.made}}));
     }
 }
 
-TEST_F(CreationWalk, FailingLevel2NameEndsTheRunSilently) {
+TEST_F(CreationWalk, FailingLevel2NameEndsTheRunAndIsSaid) {
     t.level2 = LineList::fromAddedLines({"item1", "item2", "x/y", "item4"});
     run();
     EXPECT_TRUE(dialogs.confirmations.empty());
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{notCreated(at(std::string(base) + "/pre2x/ypost2"))});
     EXPECT_EQ(onDisk(), expectedTree({{1, {1, 2, 3}}, {2, {1, 2, 3}}}));
+}
+
+TEST_F(CreationWalk, AFailureBeforeARefusalIsStillSaidAtTheEnd) {
+    // subitem2 cannot be made under item1; item2 exists and the user stops there.
+    make(item(2));
+    t.level3 = LineList::fromAddedLines({"subitem1", "x/y", "subitem3"});
+    answer({true, false});
+    run();
+    EXPECT_EQ(dialogs.confirmations,
+              (std::vector<std::string>{level1Question(at(base)), lowerQuestion(at(item(2)))}));
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{notCreated(at(item(1) + "/pre3x/ypost3"))});
+    EXPECT_EQ(onDisk(), expectedTree({{1, {1}}, {2, {}}}));
 }
 
 TEST_F(CreationWalk, SameLevel2NameTwiceAsksAboutItAndEachOfItsLevel3Directories) {

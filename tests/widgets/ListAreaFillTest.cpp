@@ -1,0 +1,214 @@
+// A fill of a list area as a user meets it: shown from its first line, and one
+// undo step that gives back the text it replaced.
+
+#include "widgets/ListArea.h"
+
+#include <Qsci/qscicommandset.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using widgets::ListArea;
+using Sci = QsciScintillaBase;
+
+namespace {
+
+std::string numberedLines(const char* word, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += word + std::to_string(i) + "\n";
+    return text;
+}
+
+void typeText(ListArea& area, const char* text) {
+    area.setFocus();
+    QTest::keyClicks(&area, QString::fromUtf8(text));
+}
+
+// The area scrolled far down, with the caret there, as a user leaves it.
+void scrollDown(ListArea& area) {
+    const long lines = area.SendScintilla(Sci::SCI_GETLINECOUNT);
+    area.SendScintilla(Sci::SCI_GOTOLINE, static_cast<unsigned long>(lines - 2));
+    area.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(lines - 10));
+    area.SendScintilla(Sci::SCI_SETXOFFSET, 40ul);
+    ASSERT_GT(area.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), 100);
+}
+
+void expectShownFromTheStart(const ListArea& area) {
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), 0);
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETXOFFSET), 0);
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETCURRENTPOS), 0);
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETANCHOR), 0);
+}
+
+class ShownArea : public testing::Test {
+  protected:
+    ShownArea() {
+        area.resize(250, 257);
+        area.show();
+    }
+    ListArea area;
+};
+
+TEST_F(ShownArea, EveryKindOfFillShowsTheFirstLineWithTheCaretAtTheStart) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const std::string lines = numberedLines("línea larga de la lista ", 2000);
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+    } fills[] = {
+        {"setText", [&] { area.setText(lines); }},
+        {"in pieces behind progress", [&] { area.setTextWithProgress(lines, nullptr, {}, 0); }},
+        {"clearText", [&] { area.clearText(); }},
+    };
+    for (const auto& f : fills) {
+        SCOPED_TRACE(f.name);
+        area.setText(numberedLines("antes ", 1500));
+        scrollDown(area);
+        f.fill();
+        QApplication::processEvents();
+        expectShownFromTheStart(area);
+    }
+}
+
+TEST(ListAreaUndo, UndoGivesBackTheTextAFillReplacedAndRedoBringsTheFillBack) {
+    ListArea area;
+    typeText(area, "escrito");
+    area.setText("abierto\n");
+    EXPECT_TRUE(area.canUndo());
+    EXPECT_FALSE(area.canRedo());
+
+    area.undo();
+    EXPECT_EQ(area.text(), "escrito");
+    EXPECT_TRUE(area.canRedo());
+    area.redo();
+    EXPECT_EQ(area.text(), "abierto\n");
+    area.undo();
+    EXPECT_EQ(area.text(), "escrito");
+    // The text given back keeps its own edits to undo.
+    area.undo();
+    EXPECT_EQ(area.text(), "");
+    area.redo();
+    EXPECT_EQ(area.text(), "escrito");
+    area.redo();
+    EXPECT_EQ(area.text(), "abierto\n");
+    EXPECT_FALSE(area.canRedo());
+}
+
+TEST(ListAreaUndo, EditsAfterAFillAreUndoneFirstThenTheFill) {
+    ListArea area;
+    area.setText("uno\n");
+    area.setText("dos\n");
+    area.SendScintilla(Sci::SCI_DOCUMENTEND);
+    typeText(area, "x");
+    EXPECT_EQ(area.text(), "dos\nx");
+    area.undo();
+    EXPECT_EQ(area.text(), "dos\n");
+    area.undo();
+    EXPECT_EQ(area.text(), "uno\n");
+    // Only the text the latest fill replaced is kept: the area holds at most
+    // two texts.
+    EXPECT_FALSE(area.canUndo());
+    area.undo();
+    EXPECT_EQ(area.text(), "uno\n");
+}
+
+TEST(ListAreaUndo, AnEditAfterUndoingAFillLeavesTheFillBehind) {
+    ListArea area;
+    area.setText("uno\n");
+    area.setText("dos\n");
+    area.undo();
+    ASSERT_EQ(area.text(), "uno\n");
+    area.SendScintilla(Sci::SCI_DOCUMENTEND);
+    typeText(area, "z");
+    EXPECT_FALSE(area.canRedo());
+    area.redo();
+    EXPECT_EQ(area.text(), "uno\nz");
+}
+
+TEST(ListAreaUndo, ClearUndoMakesTheShownTextWhereUndoStarts) {
+    ListArea area;
+    area.setText("uno\n");
+    area.SendScintilla(Sci::SCI_DOCUMENTEND);
+    typeText(area, "x");
+    area.setText("dos\n");
+    area.undo();
+    area.clearUndo();
+    EXPECT_FALSE(area.canUndo());
+    EXPECT_FALSE(area.canRedo());
+    area.undo();
+    area.redo();
+    EXPECT_EQ(area.text(), "uno\nx");
+}
+
+TEST(ListAreaUndo, AClearRightBeforeAFillIsUndoneWithIt) {
+    ListArea area;
+    area.setText("resultado viejo\n");
+    area.clearText();
+    area.setText("resultado nuevo\n");
+    area.undo();
+    EXPECT_EQ(area.text(), "resultado viejo\n");
+
+    // A clear on its own is a step of its own.
+    area.setText("lleno\n");
+    area.clearText();
+    area.undo();
+    EXPECT_EQ(area.text(), "lleno\n");
+}
+
+TEST(ListAreaUndo, TheUndoAndRedoKeysReachTheTextBeforeAFill) {
+    ListArea area;
+    typeText(area, "a mano");
+    area.setText("del archivo\n");
+    const struct {
+        QKeyCombination key;
+        const char* expected;
+    } keys[] = {
+        {Qt::CTRL | Qt::Key_Z, "a mano"},
+        {Qt::CTRL | Qt::Key_Y, "del archivo\n"},
+        {Qt::ALT | Qt::Key_Backspace, "a mano"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "del archivo\n"},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+        QTest::keyClick(&area, k.key.key(), k.key.keyboardModifiers());
+        EXPECT_EQ(area.text(), k.expected);
+    }
+}
+
+TEST(ListAreaUndo, TheContextMenuOffersUndoAfterAFill) {
+    ListArea area;
+    area.resize(200, 100);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    area.setText("uno\n");
+    area.setText("dos\n");
+    const QKeySequence undoKey(area.standardCommands()->find(QsciCommand::Undo)->key());
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* undo = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->shortcut() == undoKey)
+                undo = action;
+        ASSERT_NE(undo, nullptr);
+        enabled = undo->isEnabled();
+        menu->close();
+        undo->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                            area.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&area, &event);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(area.text(), "uno\n");
+}
+
+} // namespace
