@@ -94,15 +94,28 @@ void ComparePage::showCompared(
     const std::string_view text1 = list1_.text();
     const std::string_view text2 = list2_.text();
     std::string result;
-    if (context_.runLong(QStringLiteral("Comparando las listas..."),
-                         [&](platform::Progress& progress) {
-                             lists::namingMemory("compare", {text1, text2}, [&] {
-                                 result = lists::joinLines(compare(lists::splitLines(text1).lines,
-                                                                   lists::splitLines(text2).lines,
-                                                                   collator, &progress));
-                             });
-                         }))
-        result_.show(result, list1_.format());
+    size_t fromFirst = 0, fromSecond = 0;
+    if (!context_.runLong(QStringLiteral("Comparando las listas..."),
+                          [&](platform::Progress& progress) {
+                              lists::namingMemory("compare", {text1, text2}, [&] {
+                                  const std::vector<std::string_view> lines =
+                                      compare(lists::splitLines(text1).lines,
+                                              lists::splitLines(text2).lines, collator, &progress);
+                                  // Each line is a view into the list it came from.
+                                  for (const std::string_view line : lines)
+                                      ++(line.data() >= text1.data() &&
+                                                 line.data() < text1.data() + text1.size()
+                                             ? fromFirst
+                                             : fromSecond);
+                                  result = lists::joinLines(lines);
+                              });
+                          }))
+        return;
+    result_.show(result, list1_.format());
+    // Where the lines came from both lists, say how many from each.
+    if (fromFirst > 0 && fromSecond > 0)
+        result_.explainLineCount(spanishNumber(fromFirst) + QStringLiteral(" de la lista 1, ") +
+                                 spanishNumber(fromSecond) + QStringLiteral(" de la lista 2"));
 }
 
 void ComparePage::unite() {

@@ -47,13 +47,25 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
     showLineCount();
 }
 
-QString ListPane::lineCountText() const {
-    const size_t n = area_->lineCount();
-    // Spanish grouping: 1.000.000
+QString spanishNumber(size_t n) {
     QString digits = QString::number(n);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(at, QLatin1Char('.'));
-    return digits + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
+    return digits;
+}
+
+QString ListPane::lineCountText() const {
+    const size_t n = area_->lineCount();
+    QString text = spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
+    if (!countDetail_.isEmpty() && area_->text().size() == countDetailFor_)
+        text += QStringLiteral(" (") + countDetail_ + QStringLiteral(")");
+    return text;
+}
+
+void ListPane::explainLineCount(const QString& detail) {
+    countDetail_ = detail;
+    countDetailFor_ = area_->text().size();
+    showLineCount();
 }
 
 void ListPane::showLineCount() {

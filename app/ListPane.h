@@ -28,6 +28,9 @@ class ListArea;
 
 namespace app {
 
+// A count as Spanish writes it: 1.000.000
+QString spanishNumber(size_t n);
+
 class ListPane {
   public:
     enum class Command { Open, Save };
@@ -50,6 +53,9 @@ class ListPane {
     const lists::ListFormat& format() const { return format_; }
     // Replaces the area's text in one fill; it is then saved in format.
     void show(std::string_view text, const lists::ListFormat& format);
+    // Adds to the line count what it is made of ("5 de la lista 1, ..."),
+    // until the text changes.
+    void explainLineCount(const QString& detail);
     void clear();
     // Opens a file into the area as "Abrir" does once its dialog has answered.
     void openFile(const std::string& path) { load(path); }
@@ -75,6 +81,8 @@ class ListPane {
     widgets::ListArea* area_;
     QPushButton* button_;
     QLabel* lineCount_; // "1.000 líneas", left of the button
+    QString countDetail_;       // what the count is made of, for the text it was given for
+    size_t countDetailFor_ = 0; // that text's size
     lists::ListFormat format_;
     std::string openedPath_; // the file last opened into the area, to read again
 };

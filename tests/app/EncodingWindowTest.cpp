@@ -104,6 +104,19 @@ TEST_F(EncodingWindow, TheContextMenuShowsTheEncodingAndChangesWhatASaveWrites) 
     EXPECT_EQ(saveResult("out.txt"), std::string("\xFE\xFF\0a\0\xF1\0o\0\n", 10));
 }
 
+// "tarnel a.txt b.txt": the files in the compare page's lists.
+TEST_F(EncodingWindow, FilesGivenAtStartOpenIntoTheCompareLists) {
+    TempDir::write(dir.file("a.txt"), "a\xF1o\r\n");
+    TempDir::write(dir.file("b.txt"), "dos\n");
+    form.PageControl1->setCurrentIndex(2);
+    window.openLists({dir.file("a.txt"), dir.file("b.txt")});
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(areaText(form.Memo1), "a\xC3\xB1o\n");
+    EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("Windows-1252, CR LF"));
+    EXPECT_EQ(areaText(form.Memo2), "dos\n");
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 TEST_F(EncodingWindow, ReopenAsReadsTheLastFileAgainInTheChosenEncoding) {
     // Windows-1252 as the rule reads it; the user knows it is broken UTF-8.
     open(form.BitBtn3, "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n", "guess.txt");

@@ -84,6 +84,11 @@ TEST_F(ListToolsWindow, CountsFollowOpenToolsResultsAndTyping) {
     form.RadioGroup1->setItemIndex(0);
     form.BitBtn1->click();
     EXPECT_EQ(countOf("Memo3"), QStringLiteral("1.000 líneas"));
+    setAreaText(form.Memo2, "l1\nnuevo\notro\n");
+    form.RadioGroup1->setItemIndex(3); // in only one: lines of both lists
+    form.BitBtn1->click();
+    EXPECT_EQ(countOf("Memo3"), QStringLiteral("1.001 líneas (999 de la lista 1, 2 de la lista 2)"));
+    setAreaText(form.Memo2, "");
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

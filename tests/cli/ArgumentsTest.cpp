@@ -171,6 +171,8 @@ TEST(Arguments, NoCommandOrExistingFilesOnlyOpenTheWindow) {
     EXPECT_EQ(parse({}).kind, Kind::Window);
     EXPECT_EQ(parse({a.c_str()}).kind, Kind::Window);
     EXPECT_EQ(parse({a.c_str(), b.c_str()}).kind, Kind::Window);
+    EXPECT_EQ(parse({a.c_str(), b.c_str()}).windowFiles, (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(parse({}).windowFiles.empty());
     EXPECT_EQ(parse({a.c_str(), "--help"}).kind, Kind::Usage);
     const std::string missing = dir.file("missing.txt");
     const Arguments got = parse({a.c_str(), missing.c_str()});
