@@ -48,6 +48,9 @@ bool compareOnly(Tool tool) {
 bool dedupeOnly(Tool tool) {
     return tool == Tool::Dedupe;
 }
+bool splitting(Tool tool) {
+    return tool != Tool::Affix;
+}
 bool writing(Tool tool) {
     return tool != Tool::Count;
 }
@@ -55,7 +58,7 @@ bool writing(Tool tool) {
 // What an option sets in the command; false when its value is not one it takes.
 using Apply = bool (*)(Command&, const std::string& value);
 
-constexpr std::array<Option, 19> options{{
+constexpr Option options[] = {
     {'o', "output", true, writing, [](Command& c, const std::string& v) { return c.output = v, true; }},
     {0, "encoding", true, everyTool,
      [](Command& c, const std::string& v) {
@@ -84,10 +87,12 @@ constexpr std::array<Option, 19> options{{
     {0, "case-sensitive", false, collating,
      [](Command& c, const std::string&) { return c.caseSensitive = true; }},
     {0, "count", false, compareOnly, [](Command& c, const std::string&) { return c.countOnly = true; }},
+    {'z', "zero-terminated", false, splitting,
+     [](Command& c, const std::string&) { return c.zeroTerminated = true; }},
     {'p', "prefix", true, affixOnly, [](Command& c, const std::string& v) { return c.prefix = v, true; }},
     {'s', "suffix", true, affixOnly, [](Command& c, const std::string& v) { return c.suffix = v, true; }},
     {0, "progress", false, everyTool, [](Command& c, const std::string&) { return c.progress = true; }},
-}};
+};
 
 Arguments usage(std::optional<Tool> tool, std::string error) {
     Arguments result;

@@ -48,6 +48,7 @@ struct Command {
     Keep keep = Keep::All;
     bool keepOrder = false; // dedupe: the list's order, not sorted
     bool countOnly = false; // compare: how many lines each action gives
+    bool zeroTerminated = false; // lines end at NUL, bytes as they are, as find -print0 writes
     bool progress = false;  // a progress bar on a terminal's standard error
 };
 

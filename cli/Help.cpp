@@ -61,6 +61,10 @@ constexpr OptionHelp optionHelps[] = {
 )"},
     {"--count", R"(      --count         print only how many lines each action gives
 )"},
+    {"--zero-terminated", R"(  -z, --zero-terminated
+                      lines end at NUL, not at a line break, and are written so
+                      (the file names of find -print0); they are bytes as given
+)"},
     {"--prefix", "  -p, --prefix TEXT   the text before every line (none by default)\n"},
     {"--suffix", "  -s, --suffix TEXT   the text after every line (none by default)\n"},
     {"--progress", R"(      --progress      show a progress bar on standard error, when that is a

@@ -99,7 +99,7 @@ std::string readInput(const Input& input, const Command& command) {
         bytes.append(block);
         detector.feed(block);
         nul = nul || std::memchr(block.data(), '\0', block.size()) != nullptr;
-        if (nul && !utf16 && bytes.size() % 2 == 0)
+        if (nul && !utf16 && !command.zeroTerminated && bytes.size() % 2 == 0)
             detector.result(input.shown(), platform::legacyEncodingFromEnvironment());
     });
     return bytes;
@@ -107,7 +107,15 @@ std::string readInput(const Input& input, const Command& command) {
 
 lists::ListDocument readList(const std::string& name, const Command& command) {
     const Input input(name);
+    // NUL-ended lines are bytes as they are: file names have no encoding.
+    if (command.zeroTerminated)
+        return {readInput(input, command), {}};
     return lists::parseListBytes(readInput(input, command), input.shown(), command.encoding);
+}
+
+// The lines of a list as the command reads them.
+std::vector<std::string_view> linesOf(const lists::ListDocument& list, const Command& command) {
+    return lists::splitLines(list.text, command.zeroTerminated ? '\0' : '\n').lines;
 }
 
 // The format of the result: the first list's, in the encoding asked for.
@@ -122,9 +130,11 @@ lists::ListFormat outputFormat(lists::ListFormat format, const Command& command)
 // Every line followed by the line break, in the format's encoding. Nothing is
 // written when a line does not fit the encoding.
 void writeLines(const std::vector<std::string_view>& lines, const lists::ListFormat& format,
-                Output& output) {
-    if (format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak}) {
-        const std::string_view brk = lists::lineBreakBytes(format.lineBreak);
+                Output& output, bool zeroTerminated = false) {
+    if (zeroTerminated ||
+        format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak}) {
+        const std::string_view brk =
+            zeroTerminated ? std::string_view("\0", 1) : lists::lineBreakBytes(format.lineBreak);
         for (const std::string_view line : lines) {
             output.write(line);
             output.write(brk);
@@ -184,8 +194,8 @@ void compare(const Command& command, const platform::Collator& collator,
              platform::Progress& progress) {
     const lists::ListDocument first = readList(command.lists[0], command);
     const lists::ListDocument second = readList(command.lists[1], command);
-    const auto lines1 = lists::splitLines(first.text).lines;
-    const auto lines2 = lists::splitLines(second.text).lines;
+    const auto lines1 = linesOf(first, command);
+    const auto lines2 = linesOf(second, command);
     Output output(command.output);
     if (command.countOnly) {
         // How many lines each action gives, as comm --total counts.
@@ -204,14 +214,14 @@ void compare(const Command& command, const platform::Collator& collator,
         result = compared(command.action, lines1, lines2, collator, compareOptions(command),
                           &progress);
     });
-    writeLines(result, outputFormat(first.format, command), output);
+    writeLines(result, outputFormat(first.format, command), output, command.zeroTerminated);
     output.commit();
 }
 
 void sort(const Command& command, const platform::Collator& collator,
           platform::Progress& progress) {
     const lists::ListDocument list = readList(command.lists[0], command);
-    const auto lines = lists::splitLines(list.text).lines;
+    const auto lines = linesOf(list, command);
     std::vector<std::string_view> sorted;
     if (command.sortBy == SortBy::Descending)
         sorted = lists::applyListTool(lists::ListTool::Descending, lines, collator);
@@ -225,7 +235,7 @@ void sort(const Command& command, const platform::Collator& collator,
         });
     const std::vector<std::string_view> result = kept(command.keep, std::move(sorted), collator);
     Output output(command.output);
-    writeLines(result, outputFormat(list.format, command), output);
+    writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
     output.commit();
 }
 
@@ -233,7 +243,7 @@ void sort(const Command& command, const platform::Collator& collator,
 void dedupe(const Command& command, const platform::Collator& collator) {
     const lists::ListDocument list = readList(command.lists[0], command);
     std::vector<std::string_view> lines;
-    for (const std::string_view line : lists::splitLines(list.text).lines)
+    for (const std::string_view line : linesOf(list, command))
         if (!(command.ignoreBlank && lists::isBlank(line)))
             lines.push_back(line);
     if (!command.keepOrder)
@@ -253,7 +263,7 @@ void dedupe(const Command& command, const platform::Collator& collator) {
         result = lists::applyListTool(lists::ListTool::RemoveDuplicates, lines, collator);
     }
     Output output(command.output);
-    writeLines(result, outputFormat(list.format, command), output);
+    writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
     output.commit();
 }
 
@@ -270,7 +280,8 @@ void count(const Command& command) {
         const bool plainBytes = !command.encoding && start != "\xFF\xFE" && start != "\xFE\xFF" &&
                                 std::memchr(bytes.data(), '\0', bytes.size()) == nullptr;
         const size_t lines =
-            plainBytes ? lists::countLines(bytes)
+            command.zeroTerminated ? lists::splitLines(bytes, '\0').lines.size()
+            : plainBytes           ? lists::countLines(bytes)
                        : lists::countLines(
                              lists::parseListBytes(std::move(bytes), input.shown(), command.encoding).text);
         total += lines;

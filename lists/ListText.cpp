@@ -13,12 +13,12 @@ std::string_view lineBreakBytes(LineBreak lineBreak) {
 
 namespace {
 
-size_t countBreaks(std::string_view text) {
+size_t countBreaks(std::string_view text, char separator) {
     size_t count = 0;
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at < end) {
-        at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+        at = static_cast<const char*>(std::memchr(at, separator, static_cast<size_t>(end - at)));
         if (!at)
             break;
         ++count;
@@ -29,16 +29,16 @@ size_t countBreaks(std::string_view text) {
 
 } // namespace
 
-SplitText splitLines(std::string_view text) {
+SplitText splitLines(std::string_view text, char separator) {
     SplitText split;
     // Counted first: a growing vector would copy its views and touch fresh
     // pages at every step.
-    split.lines.reserve(countBreaks(text) + 1);
+    split.lines.reserve(countBreaks(text, separator) + 1);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* start = begin;
     while (start < end) {
-        const auto* brk = static_cast<const char*>(std::memchr(start, '\n', end - start));
+        const auto* brk = static_cast<const char*>(std::memchr(start, separator, end - start));
         if (!brk) {
             split.lines.emplace_back(start, end - start);
             return split;

@@ -23,7 +23,8 @@ struct SplitText {
     std::vector<std::string_view> lines;
     bool finalBreak = false; // the text ends with LF
 };
-SplitText splitLines(std::string_view text);
+// separator: NUL for the NUL-ended lines of file-name lists.
+SplitText splitLines(std::string_view text, char separator = '\n');
 
 // The number of lines of a list file's bytes or a list area's text: CR LF, a
 // lone CR and a lone LF each end one, and a last line without a break counts.

@@ -102,6 +102,14 @@ failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text fil
 failure "tarnel: cannot open 'late.txt': it holds NUL bytes and is not a text file" affix late.txt
 [ ! -s out ] || fail "affix wrote lines of a file it refuses"
 
+# NUL-ended lines, as find -print0 writes them: file names with line breaks too.
+printf 'b\0A\nx\0a\0' >names0
+[ "$("$TARNEL" sort -z names0 | od -An -c | tr -s ' ')" = " a \\0 A \\n x \\0 b \\0" ] ||
+    fail "sort -z: $("$TARNEL" sort -z names0 | od -An -c)"
+[ "$(printf 'b\0a\0B\0' | "$TARNEL" dedupe -z --keep-order - | od -An -c | tr -s ' ')" = " b \\0 a \\0" ] ||
+    fail "dedupe -z from a pipe"
+[ "$("$TARNEL" count -z names0)" = "3 names0" ] || fail "count -z"
+
 # Helps and version: standard output, exit code 0.
 for arguments in "--help" "-h" "compare --help" "sort -h" "affix list.txt --help"; do
     code=0
