@@ -161,14 +161,16 @@ TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
 
 // Many lines, many of them equal under the collator, across the chunks that the
 // keys are computed in: the result must match a plain stable sort on single keys.
-void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pieces) {
+// Every line begins with start.
+void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pieces,
+                                             const std::string& start = "") {
     const platform::Collator collator("es_ES");
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
-    Lines input(70000);
+    Lines input(70000, start);
     for (auto& line : input)
         for (uint32_t k = next() % 6; k > 0; --k)
             line += pieces[next() % pieces.size()];
@@ -187,7 +189,7 @@ void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pie
 
         const Lines result = strings(lists::sortLines(mode, views(input), collator));
         ASSERT_EQ(result.size(), input.size()) << "reversed " << (mode == reversed);
-        EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed);
+        EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed) << ", start " << start;
     }
 }
 
@@ -208,6 +210,14 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWithPunctuationAndLinesEqualToSimpl
     expectAStableSortOnKeysComputedOneByOne({"a", "s", "ss", "S", "\xC3\x9F", "e", "\xC3\xA9",
                                              "e\xCC\x81", "f", "i", "\xEF\xAC\x81", " ",
                                              "\xE2\x82\xAC", "\xE2\x80\x94", "\xE2\x80\x9C"});
+}
+
+TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareLongBeginnings) {
+    // Beginnings as long as a key's inline bytes and longer, around which
+    // lines differ in their letters, their accents or their letter case only.
+    for (const std::string start : {"abcdefghijklmnop", "Calle de la montaña "})
+        expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "b", "n", "ñ", " ", "-", "1"}, start);
+    expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "n", "ñ", "\xff"}, "Calle de la montaña ");
 }
 
 } // namespace
