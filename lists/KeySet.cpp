@@ -26,12 +26,12 @@ KeySet::KeySet(const SortKeys& keys, platform::Progress* progress) : keys_(keys)
     }
 }
 
-bool KeySet::contains(std::string_view key, uint64_t hash) const {
+uint32_t KeySet::find(std::string_view key, uint64_t hash) const {
     const auto tag = static_cast<uint32_t>(hash >> 32);
     for (size_t slot = hash & mask_; slots_[slot].index != 0; slot = (slot + 1) & mask_)
         if (slots_[slot].tag == tag && keys_[slots_[slot].index - 1] == key)
-            return true;
-    return false;
+            return slots_[slot].index;
+    return 0;
 }
 
 } // namespace lists

@@ -1,5 +1,5 @@
 #pragma once
-// Membership of sort keys in constant time: the hashed form of "IndexOf >= 0".
+// Membership of look-up keys in constant time: the hashed form of "IndexOf >= 0".
 
 #include "SortKeys.h"
 
@@ -14,8 +14,8 @@ class KeySet {
     // Holds views into keys, which must outlive the set.
     // Advances progress by a unit a key.
     explicit KeySet(const SortKeys& keys, platform::Progress* progress = nullptr);
-    // Whether key, whose hash is hash, is one of the set's keys.
-    bool contains(std::string_view key, uint64_t hash) const;
+    // The index + 1 of the first of the set's keys equal to key, or 0 when none is.
+    uint32_t find(std::string_view key, uint64_t hash) const;
 
   private:
     struct Slot {

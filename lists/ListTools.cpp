@@ -19,7 +19,7 @@ bool isSpace(char c) {
 
 // Keys that tell lines equal: the cheap forms for most lines.
 SortKeys equalityKeys(Lines lines, const platform::Collator& collator) {
-    return SortKeys(lines, collator, SortKeys::Kind::Lookup);
+    return SortKeys(lines, collator);
 }
 
 std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep) {

@@ -1,6 +1,7 @@
 #include "Sort.h"
 
 #include "KeyBytes.h"
+#include "RangeCollator.h"
 #include "platform/Collator.h"
 #include "platform/Parallel.h"
 #include "platform/Progress.h"
@@ -112,11 +113,8 @@ bool makeHeads(Lines lines, const platform::Collator& collator, KeyKind kind, En
     rests.clear();
     rests.resize(platform::rangeCount(lines.size()));
     platform::forEachRange(lines.size(), [&](size_t range, size_t first, size_t last) {
-        // ICU collators are not shared across threads: the others use a copy.
-        std::optional<platform::Collator> own;
-        if (range > 0)
-            own.emplace(collator);
-        const platform::Collator& c = own ? *own : collator;
+        const RangeCollator own(collator, range);
+        const platform::Collator& c = own.get();
         KeyBytes& bytes = rests[range];
         size_t lineBytes = 0;
         for (size_t i = first; i < last; ++i)
@@ -201,10 +199,8 @@ void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Col
         at = end;
     }
     platform::forEachRange(groups.size(), [&](size_t range, size_t first, size_t last) {
-        std::optional<platform::Collator> own;
-        if (range > 0)
-            own.emplace(collator);
-        const platform::Collator& c = own ? *own : collator;
+        const RangeCollator own(collator, range);
+        const platform::Collator& c = own.get();
         std::string scratch, tails, rests;
         std::vector<Tail> order;
         std::vector<Entry> local;

@@ -1,14 +1,14 @@
 #pragma once
-// Collation keys of many lines, computed once and on every core: the
-// expensive part of every look-up and sort, done in parallel ranges. Keys for
-// look-ups come with their hash, so that look-ups need not hash again; a sort
-// needs none.
+// Look-up keys of many lines, computed once and on every core: the expensive
+// part of every look-up, done in parallel ranges. Each key comes with its
+// hash, so that look-ups need not hash again. Keys are fit only for telling
+// lines equal; they compare with those of any other list.
 
+#include "KeyBytes.h"
 #include "ListText.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,39 +22,29 @@ namespace lists {
 
 class SortKeys {
   public:
-    enum class Kind {
-        Lookup,        // the collator's look-up keys, fit only for telling lines equal;
-                       // they compare with those of any other list
-        Order,         // keys that order as the sort keys, for sorting one list: the
-                       // collator's order keys when every line has one, else sort keys
-        ReversedOrder, // the same for the lines read from right to left
-    };
-
     // Advances progress by a unit a line; throws platform::Cancelled from there.
-    SortKeys(Lines lines, const platform::Collator& collator, Kind kind,
+    SortKeys(Lines lines, const platform::Collator& collator,
              platform::Progress* progress = nullptr);
+
+    // The key of one line, written in scratch, for a line looked up once: its
+    // key need not be kept.
+    static std::string_view keyOf(const platform::Collator& collator, std::string_view line,
+                                  std::string& scratch);
+    static uint64_t hashOf(std::string_view key);
 
     size_t size() const { return size_; }
     std::string_view operator[](size_t i) const {
         const Chunk& c = chunks_[i / chunkSize_];
         const size_t k = i % chunkSize_;
         const size_t begin = k == 0 ? 0 : c.ends[k - 1];
-        return std::string_view(c.bytes.get() + begin, c.ends[k] - begin);
+        return std::string_view(c.bytes.data() + begin, c.ends[k] - begin);
     }
-    // Only for the kinds used in look-ups.
     uint64_t hash(size_t i) const { return hashes_[i]; }
 
   private:
     struct Chunk {
-        // The keys of the chunk, one after the other, in room that is not
-        // zero-filled before the keys are written into it.
-        std::unique_ptr<char[]> bytes;
-        size_t size = 0;
-        size_t capacity = 0;
+        KeyBytes bytes;           // the chunk's keys, one after the other
         std::vector<size_t> ends; // where each key ends in bytes
-
-        // Room for n more bytes after size.
-        char* room(size_t n);
     };
     size_t size_ = 0;
     size_t chunkSize_ = 1;
