@@ -3,6 +3,7 @@
 // of figures ("listarea ...").
 //
 //   listarea_bench <list file> [large_mb]
+//   listarea_bench --paste-text <list file>
 //
 // Steps: fill, the first key after it, read back after a fill (the byte view
 // split into line views), select all and
@@ -14,6 +15,13 @@
 // large_mb, a text of that many megabytes (the list repeated) is also filled
 // behind the progress dialog, with the longest wait of the event loop
 // ("listarea-large ...").
+//
+// --paste-text: the list offered on the clipboard as another program offers
+// it, as text/plain alone, and pasted with Ctrl+V into an empty area; prints
+// "listarea-paste-text ..." with the paste's time, the peak of resident memory
+// over the paste above what the process held before it (paste_peak_mb and, per
+// byte of the list, paste_peak_ratio) and the whole process's peak per byte
+// (process_peak_ratio), the clipboard's UTF-16 copy included.
 
 #include "BenchSupport.h"
 #include "lists/ListText.h"
@@ -21,8 +29,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,6 +59,20 @@ long long residentBytes() {
     long long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The peak of resident memory in bytes since the start or the last resetPeak().
+long long peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Lets the window do what it queued: layout and painting.
@@ -112,15 +136,61 @@ QFont windowFont() {
     return font;
 }
 
+// A list pasted from another program, which offers text/plain only.
+int pasteText(const char* path) {
+    QWidget window;
+    window.setFont(windowFont());
+    window.resize(850, 560);
+    auto* area = new widgets::ListArea(&window);
+    area->setGeometry(8, 40, 250, 257);
+    window.show();
+    settle();
+    size_t size = 0;
+    {
+        const std::string bytes = readFile(path);
+        size = bytes.size();
+        auto* offered = new QMimeData;
+        offered->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        QGuiApplication::clipboard()->setMimeData(offered);
+    }
+    area->setFocus();
+    settle();
+    const long long before = residentBytes();
+    resetPeak();
+    bench::Stopwatch watch;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(area, &press);
+    settle();
+    const bench::Lap paste = watch.lap();
+    const long long peak = peakResidentBytes();
+    // Line breaks arrive as LF, as the area holds them.
+    std::string expected = readFile(path);
+    std::erase(expected, '\r');
+    if (area->text() != expected) {
+        std::fprintf(stderr, "the paste differs from the list\n");
+        return 1;
+    }
+    bench::Figures figures("listarea-paste-text");
+    figures.add("bytes", static_cast<long long>(size));
+    figures.add("paste", paste);
+    figures.add("paste_peak_mb", static_cast<double>(peak - before) / (1 << 20));
+    figures.add("paste_peak_ratio", static_cast<double>(peak - before) / static_cast<double>(size));
+    figures.add("process_peak_ratio", static_cast<double>(peak) / static_cast<double>(size));
+    figures.print();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: listarea_bench <list file> [large_mb]\n");
+        std::fprintf(stderr, "usage: listarea_bench [--paste-text] <list file> [large_mb]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (std::string_view(argv[1]) == "--paste-text")
+        return argc > 2 ? pasteText(argv[2]) : 2;
     const std::string bytes = readFile(argv[1]);
     const long largeMegabytes = argc > 2 ? std::stol(argv[2]) : 0;
 

@@ -111,6 +111,26 @@ void encodeUtf16(std::u16string_view text, std::string& out) {
     }
 }
 
+size_t encodedSize(std::u16string_view text) {
+    size_t size = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80 || (c >= 0xDC80 && c <= 0xDCFF)) {
+            size += 1; // ASCII, or an escaped byte
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 &&
+                   text[i + 1] <= 0xDFFF) {
+            size += 4;
+            ++i;
+        } else {
+            size += 3; // the rest of the plane, and U+FFFD for a stray surrogate
+        }
+    }
+    return size;
+}
+
 size_t characterLength(std::string_view bytes, size_t i) {
     char32_t cp;
     const size_t len = utf8Sequence(bytes, i, cp);

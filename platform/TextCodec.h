@@ -15,6 +15,8 @@ namespace platform {
 void decodeBytes(std::string_view bytes, std::u16string& out);
 // Appends the byte form of UTF-16 text to out (the inverse of decodeBytes).
 void encodeUtf16(std::u16string_view text, std::string& out);
+// The number of bytes encodeUtf16 gives for text.
+size_t encodedSize(std::u16string_view text);
 
 // Length in bytes of the character that starts at bytes[i] (i < size): a valid
 // UTF-8 sequence as decodeBytes reads it, else 1, since each byte of an invalid

@@ -6,11 +6,13 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
@@ -55,6 +57,32 @@ constexpr size_t fillPiece = size_t{1} << 20;
 // typing, and a sixteenth of a large text, which a paste into it may use.
 size_t roomAfter(size_t size) {
     return std::max(size / 16, size_t{1} << 16);
+}
+
+// A text from another program at least this long (in UTF-16 units) is pasted
+// into a new document: Scintilla's own paste would hold it three more times
+// (its bytes, the bytes with their line ends changed, and the copy its undo
+// keeps), and the undo copy for good.
+constexpr size_t largePaste = size_t{1} << 20;
+
+// Pasted text is converted this many UTF-16 units at a time.
+constexpr size_t pastePiece = size_t{1} << 16;
+
+// The text with its line ends as the area holds them: CR LF and a lone CR
+// become LF, in place. A CR is only ever the byte of a CR: no other character
+// has a 0x0D byte in the codec's bytes.
+void breakWithLf(std::string& text) {
+    size_t to = 0;
+    for (size_t from = 0; from < text.size(); ++from) {
+        if (text[from] == '\r') {
+            text[to++] = '\n';
+            if (from + 1 < text.size() && text[from + 1] == '\n')
+                ++from;
+        } else {
+            text[to++] = text[from];
+        }
+    }
+    text.resize(to);
 }
 
 // A document being filled; released unless it is taken.
@@ -249,6 +277,12 @@ void ListArea::adoptDocument(void* document) {
     SendScintilla(SCI_SETEMPTYSELECTION, 0ul);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0ul);
     SendScintilla(SCI_SETXOFFSET, 0ul);
+    tellNewText();
+}
+
+void ListArea::tellNewText() {
+    // Scintilla tells of a changed text only for edits inside a document.
+    emit SCN_UPDATEUI(SC_UPDATE_CONTENT);
 }
 
 ListArea::KeptText ListArea::keepShown() {
@@ -268,6 +302,7 @@ void ListArea::showKept(KeptText& kept) {
     SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(kept.firstLine));
     SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(kept.xOffset));
     release(kept);
+    tellNewText();
 }
 
 void ListArea::release(KeptText& kept) {
@@ -332,6 +367,12 @@ void ListArea::keyPressEvent(QKeyEvent* event) {
     if (undoKey || bound(QsciCommand::Redo, QKeySequence::Redo)) {
         if (!isReadOnly())
             undoKey ? undo() : redo();
+        event->accept();
+        return;
+    }
+    // Scintilla's paste key would miss the paste of a large text.
+    if (bound(QsciCommand::Paste, QKeySequence::Paste)) {
+        paste();
         event->accept();
         return;
     }
@@ -407,6 +448,51 @@ void ListArea::contextMenuEvent(QContextMenuEvent* event) {
     for (const auto& fill : menuEntries_)
         fill(*menu);
     menu->exec(event->globalPos());
+}
+
+void ListArea::paste() {
+    if (isReadOnly() || !pasteLargeText())
+        QsciScintilla::paste();
+}
+
+bool ListArea::pasteLargeText() {
+    const QMimeData* source = QGuiApplication::clipboard()->mimeData();
+    if (!source || source->hasFormat(bytesMimeType) || !source->hasText() ||
+        SendScintilla(SCI_GETSELECTIONS) != 1 || SendScintilla(SCI_SELECTIONISRECTANGLE))
+        return false;
+    // Shared with the clipboard, not copied.
+    const QString pasted = source->text();
+    if (static_cast<size_t>(pasted.size()) < largePaste)
+        return false;
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(pasted.utf16()),
+                                    static_cast<size_t>(pasted.size()));
+    const auto start = static_cast<size_t>(SendScintilla(SCI_GETSELECTIONSTART));
+    const auto end = static_cast<size_t>(SendScintilla(SCI_GETSELECTIONEND));
+    const std::string_view shown = text();
+    // The room the new document takes at once, filled with zeros by Scintilla:
+    // the text's exact size in bytes (CR LF counted as two).
+    DocumentFill fill(*this, shown.size() - (end - start) + platform::encodedSize(units));
+    fill.add(shown.substr(0, start));
+    size_t caret = start;
+    std::string piece;
+    for (size_t at = 0; at < units.size();) {
+        // No piece ends inside a surrogate pair or between CR and LF.
+        size_t next = std::min(units.size(), at + pastePiece);
+        while (next < units.size() &&
+               (units[next - 1] == u'\r' || (units[next - 1] >= 0xD800 && units[next - 1] <= 0xDBFF)))
+            ++next;
+        piece.clear();
+        platform::encodeUtf16(units.substr(at, next - at), piece);
+        breakWithLf(piece);
+        fill.add(piece);
+        caret += piece.size();
+        at = next;
+    }
+    fill.add(shown.substr(end));
+    adoptDocument(fill.take());
+    // The caret after the pasted text, in view, as after any paste.
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
+    return true;
 }
 
 bool ListArea::canInsertFromMimeData(const QMimeData* source) const {

@@ -84,6 +84,11 @@ class ListArea : public QsciScintilla {
     // the texts a window opens with.
     void clearUndo();
 
+    // Pastes the clipboard over the selection. A large text from another
+    // program (text/plain) is converted straight into a new document, as a fill
+    // is, and one undo gives back the text before it.
+    void paste() override;
+
     // Adds entries to the area's context menu each time it opens, after the
     // editing entries.
     void addContextMenuEntries(std::function<void(QMenu&)> fill);
@@ -119,11 +124,17 @@ class ListArea : public QsciScintilla {
     };
 
     bool takesFiles(const QMimeData* data) const;
+    // The paste of a large text from another program; false when the
+    // clipboard holds none, or the selection is not one plain range.
+    bool pasteLargeText();
 
     void adoptDocument(void* document);
     KeptText keepShown();
     void showKept(KeptText& kept);
     void release(KeptText& kept);
+    // Tells the area's watchers that another document is shown, as Scintilla
+    // tells of an edit (SCN_UPDATEUI with SC_UPDATE_CONTENT).
+    void tellNewText();
     void applyFont();
     // Text, background, selection and caret from the palette, so the list
     // reads on a dark desktop as every other control does.

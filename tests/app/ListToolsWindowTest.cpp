@@ -13,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -99,6 +101,23 @@ TEST_F(ListToolsWindow, CountsFollowOpenToolsResultsAndTyping) {
     QApplication::processEvents();
     EXPECT_EQ(countOf("Memo2"), QStringLiteral("1 línea"));
     EXPECT_EQ(form.Memo2->accessibleDescription(), QStringLiteral("1 línea"));
+
+    // A large paste from another program, which goes into a new text at once.
+    QString offered;
+    for (int i = 0; i < 150000; ++i)
+        offered += QStringLiteral("línea %1\r\n").arg(i);
+    offered += QStringLiteral("última");
+    auto* data = new QMimeData;
+    data->setText(offered);
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(form.Memo2, Qt::Key_V, Qt::ControlModifier);
+    form.Memo2->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(countOf("Memo2"), QStringLiteral("150.001 líneas"));
+    form.Memo2->undo();
+    form.Memo2->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(countOf("Memo2"), QStringLiteral("1 línea"));
 }
 
 TEST_F(ListToolsWindow, CompareOptionsAreOffByDefaultAndRemembered) {

@@ -24,6 +24,7 @@ TEST_P(TextCodec, DecodesAndEncodesBack) {
     std::string encoded;
     platform::encodeUtf16(decoded, encoded);
     EXPECT_EQ(encoded, c.bytes);
+    EXPECT_EQ(platform::encodedSize(decoded), encoded.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,6 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
                               u"\uFDD0\uFDD1"},
                     CodecCase{"byteOrderMark", "\xEF\xBB\xBFx", u"\uFEFFx"}),
     testing_support::rowName);
+
+TEST(TextCodecProperty, EncodedSizeIsTheSizeOfAnyUtf16TextsBytes) {
+    // Text no decoding gave too: stray surrogates of both halves, a pair cut
+    // by the end, low surrogates below the escaped bytes.
+    std::mt19937 random(11);
+    const char16_t units[] = {u'a', u'\r', 0x7F, 0x80, 0x7FF, 0x800, 0xD7FF, 0xD800, 0xDBFF,
+                              0xDC00, 0xDC7F, 0xDC80, 0xDCFF, 0xDD00, 0xDFFF, 0xE000, 0xFFFF};
+    std::uniform_int_distribution<size_t> pick(0, std::size(units) - 1), length(0, 24);
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string text;
+        for (size_t n = length(random); n > 0; --n)
+            text.push_back(units[pick(random)]);
+        std::string encoded;
+        platform::encodeUtf16(text, encoded);
+        ASSERT_EQ(platform::encodedSize(text), encoded.size());
+    }
+}
 
 TEST(TextCodecProperty, AnyBytesSurviveTheTrip) {
     std::mt19937 random(7);

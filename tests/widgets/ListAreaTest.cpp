@@ -324,6 +324,59 @@ TEST_F(ListAreaClipboard, APasteOfAMillionLinesArrivesWhole) {
     expectSameBytes(to.text(), millionLines());
 }
 
+// A list as another program offers it, large enough for the area to convert it
+// piece by piece: CR LF breaks, accents, a character outside the BMP, a byte
+// the codec escaped, a lone CR, and a last line without a break. A CR LF and a
+// surrogate pair straddle the places where the first two pieces would end.
+struct OfferedList {
+    QString text;
+    std::string bytes; // as the area must hold it
+};
+
+const OfferedList& offeredList() {
+    static const OfferedList list = [] {
+        OfferedList l;
+        const auto add = [&l](const QString& text, const std::string& bytes) {
+            l.text += text;
+            l.bytes += bytes;
+        };
+        add(QString(65535, QLatin1Char('a')) + QStringLiteral("\r\n"), std::string(65535, 'a') + "\n");
+        add(QString(65535, QLatin1Char('b')) + QString::fromUtf8("\xF0\x9F\x98\x80\r\n"),
+            std::string(65535, 'b') + "\xF0\x9F\x98\x80\n");
+        for (int i = 0; l.text.size() < (qsizetype{3} << 19); ++i) {
+            const std::string n = std::to_string(i);
+            add(QString::fromUtf8("ñandú " + n + " \xE2\x82\xAC\r\n"), "ñandú " + n + " \xE2\x82\xAC\n");
+            if (i % 1000 == 0)
+                add(QString(QChar(0xDCFF)) + QStringLiteral("x\rr\r\n"), "\xFFx\nr\n");
+        }
+        add(QString::fromUtf8("último sin salto"), "último sin salto");
+        return l;
+    }();
+    return list;
+}
+
+TEST_F(ListAreaClipboard, ALargeTextFromAnotherProgramKeepsEveryByteAndOneUndoTakesItBack) {
+    const OfferedList& list = offeredList();
+    const std::string before = "antes\nDESPU\xC3\x89S";
+    for (const bool byKey : {true, false}) {
+        putOnClipboard(list.text);
+        ListArea area;
+        area.setText(before);
+        area.SendScintilla(Sci::SCI_SETSEL, 3ul, 8l); // "es\nDE" gives way
+        if (byKey)
+            QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+        else
+            area.paste();
+        expectSameBytes(area.text(), "ant" + list.bytes + "SPU\xC3\x89S");
+        EXPECT_EQ(area.SendScintilla(Sci::SCI_GETCURRENTPOS), static_cast<long>(3 + list.bytes.size()));
+        EXPECT_EQ(area.lineCount(), static_cast<size_t>(std::count(list.bytes.begin(), list.bytes.end(), '\n') + 1));
+        area.undo();
+        EXPECT_EQ(area.text(), before) << "by key " << byKey;
+        area.redo();
+        expectSameBytes(area.text(), "ant" + list.bytes + "SPU\xC3\x89S");
+    }
+}
+
 // Counts the progress dialogs that show, and acts on the first one from the
 // event loop that the fill runs between its pieces.
 class ProgressWatch : public QObject {
