@@ -157,9 +157,10 @@ TEST_P(CommandProgress, ACancelLeavesEveryAreaAsItWas) {
     EXPECT_EQ(seen.cancelCaption.toStdString(), "Cancelar");
     EXPECT_TRUE(seen.cursorBusy);
     EXPECT_FALSE(seen.keyChangedArea) << "typing waits while the command reads the areas";
-    EXPECT_EQ(areaText(GetParam().result(form)), before);
+    // Compared whole: a diff of 100,000 lines would take more memory than the test.
+    EXPECT_TRUE(areaText(GetParam().result(form)) == before) << "the result changed";
     for (widgets::ListArea* area : GetParam().inputs(form))
-        EXPECT_EQ(areaText(area), input);
+        EXPECT_TRUE(areaText(area) == input) << "an input changed";
     EXPECT_EQ(progressBox(window), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(dialogs.errors.empty()) << "a cancel is no failure";
@@ -179,7 +180,7 @@ TEST_P(CommandProgress, ClosingTheWindowCancelsTheCommandAndKeepsTheWindow) {
     GetParam().start(form);
     EXPECT_TRUE(seen.box);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(areaText(GetParam().result(form)), before);
+    EXPECT_TRUE(areaText(GetParam().result(form)) == before) << "the result changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandProgress, testing::ValuesIn(commands),
