@@ -1,7 +1,9 @@
 #include "Run.h"
 
 #include "Arguments.h"
+#include "Count.h"
 #include "Help.h"
+#include "Input.h"
 #include "Output.h"
 #include "ProgressBar.h"
 #include "lists/AffixStream.h"
@@ -31,9 +33,6 @@
 namespace cli {
 namespace {
 
-// How a failure names standard input.
-const std::string standardInputShown = "(standard input)";
-
 void print(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
@@ -43,66 +42,6 @@ void print(std::FILE* stream, const std::string& text) {
 int usageError(std::optional<Tool> tool, const std::string& why) {
     print(stderr, "tarnel: " + why + "\n" + usageText(tool));
     return 2;
-}
-
-// A list opened for reading: standard input, or a file (a pipe or a device too).
-class Input {
-  public:
-    explicit Input(const std::string& name)
-        : shown_(name == standardInputName ? standardInputShown : name),
-          fd_(name == standardInputName ? STDIN_FILENO
-                                        : ::open(name.c_str(), O_RDONLY | O_CLOEXEC)),
-          owned_(name != standardInputName) {
-        if (fd_ < 0)
-            throw platform::Failure::cannotOpen(shown_, errno);
-    }
-    ~Input() {
-        if (owned_)
-            ::close(fd_);
-    }
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
-
-    int fd() const { return fd_; }
-    const std::string& shown() const { return shown_; }
-    // Whether the input can be read twice: a regular file.
-    bool rereadable() const {
-        struct stat st {};
-        return owned_ && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-    }
-
-  private:
-    std::string shown_;
-    int fd_;
-    bool owned_;
-};
-
-// Reads the input to its end. A stream such as /dev/zero may never end: as
-// soon as its bytes so far hold a NUL and are not UTF-16 text, which is the
-// only text a NUL belongs to, it is refused. A regular file ends; its
-// encoding is judged whole.
-std::string readInput(const Input& input, const Command& command) {
-    std::string bytes;
-    if (input.rereadable()) {
-        struct stat st {};
-        if (::fstat(input.fd(), &st) == 0)
-            bytes.reserve(static_cast<size_t>(st.st_size));
-        platform::readInBlocks(input.fd(), input.shown(),
-                               [&](std::string_view block) { bytes.append(block); });
-        return bytes;
-    }
-    const bool utf16 = command.encoding && (*command.encoding == platform::Encoding::Utf16Le ||
-                                            *command.encoding == platform::Encoding::Utf16Be);
-    lists::EncodingDetector detector;
-    bool nul = false;
-    platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view block) {
-        bytes.append(block);
-        detector.feed(block);
-        nul = nul || std::memchr(block.data(), '\0', block.size()) != nullptr;
-        if (nul && !utf16 && !command.zeroTerminated && bytes.size() % 2 == 0)
-            detector.result(input.shown(), platform::legacyEncodingFromEnvironment());
-    });
-    return bytes;
 }
 
 lists::ListDocument readList(const std::string& name, const Command& command) {
@@ -267,33 +206,6 @@ void dedupe(const Command& command, const platform::Collator& collator) {
     output.commit();
 }
 
-// Lines a file, as wc -l counts them but with a last line without a break too.
-void count(const Command& command) {
-    std::string out;
-    size_t total = 0;
-    for (const std::string& name : command.lists) {
-        const Input input(name);
-        std::string bytes = platform::readAllFrom(input.fd(), input.shown());
-        // Line breaks are the same bytes in UTF-8 and every legacy page: only
-        // UTF-16, or a NUL to refuse, needs the list read as the tools read it.
-        const std::string_view start(bytes.data(), std::min<size_t>(bytes.size(), 2));
-        const bool plainBytes = !command.encoding && start != "\xFF\xFE" && start != "\xFE\xFF" &&
-                                std::memchr(bytes.data(), '\0', bytes.size()) == nullptr;
-        const size_t lines =
-            command.zeroTerminated ? lists::splitLines(bytes, '\0').lines.size()
-            : plainBytes           ? lists::countLines(bytes)
-                       : lists::countLines(
-                             lists::parseListBytes(std::move(bytes), input.shown(), command.encoding).text);
-        total += lines;
-        out += std::to_string(lines) + " " + (name == standardInputName ? "-" : name) + "\n";
-    }
-    if (command.lists.size() > 1)
-        out += std::to_string(total) + " total\n";
-    Output output(std::nullopt);
-    output.write(out);
-    output.commit();
-}
-
 // The list streams through: a block read, its lines written, the next block.
 void affix(const Command& command, platform::Progress& progress) {
     Input input(command.lists[0]);
@@ -304,28 +216,7 @@ void affix(const Command& command, platform::Progress& progress) {
     // A file is read through first for its encoding (and a NUL, which would
     // refuse it before anything is written); other input is held whole.
     std::optional<std::string> held;
-    lists::DetectedEncoding encoding;
-    if (input.rereadable() && command.encoding) {
-        char start[3];
-        const ssize_t got = ::pread(input.fd(), start, sizeof start, 0);
-        encoding = lists::chosenEncoding(*command.encoding,
-                                         std::string_view(start, got > 0 ? size_t(got) : 0));
-    } else if (input.rereadable()) {
-        lists::EncodingDetector detector;
-        platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view block) {
-            detector.feed(block);
-        });
-        encoding = detector.result(input.shown(), platform::legacyEncodingFromEnvironment());
-        if (::lseek(input.fd(), 0, SEEK_SET) != 0)
-            throw platform::Failure::cannotOpen(input.shown(), errno);
-    } else {
-        held = readInput(input, command);
-        if (!command.encoding)
-            encoding = lists::detectEncoding(*held, input.shown(),
-                                         platform::legacyEncodingFromEnvironment());
-    }
-    if (held && command.encoding)
-        encoding = lists::chosenEncoding(*command.encoding, *held);
+    const lists::DetectedEncoding encoding = inputEncoding(input, command, held);
     // The stream writes each line's break itself; the encoder only encodes.
     lists::ListFormat format = outputFormat({encoding.encoding, encoding.byteOrderMark}, command);
     const bool sameEncoding = format.encoding == encoding.encoding;
@@ -357,10 +248,7 @@ void affix(const Command& command, platform::Progress& progress) {
         put();
         progress.advance(piece.size());
     };
-    if (held)
-        feed(*held);
-    else
-        platform::readInBlocks(input.fd(), input.shown(), feed);
+    readThrough(input, held, feed);
     stream.finish(block);
     put();
     if (whole)
