@@ -1,6 +1,7 @@
 #include "Count.h"
 
 #include "Output.h"
+#include "Tools.h"
 #include "lists/ListFile.h"
 #include "lists/ListText.h"
 #include "platform/Failure.h"
@@ -80,7 +81,8 @@ size_t linesIn(const Input& input, const Command& command) {
     return linesInText(input, command);
 }
 
-void count(const Command& command) {
+// The lines of each list, and their total when there are more than one.
+void count(const Command& command, const ToolContext&) {
     std::string out;
     size_t total = 0;
     for (const std::string& name : command.lists) {

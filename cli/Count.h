@@ -1,5 +1,6 @@
 #pragma once
-// tarnel count: the lines of each list, read in pieces through one buffer.
+// tarnel count (declared with the other tools): the lines of each list, read
+// in pieces through one buffer.
 
 #include "Arguments.h"
 #include "Input.h"
@@ -12,9 +13,5 @@ namespace cli {
 // a last line without a break counts, a byte-order mark is no text; with -z,
 // the NUL-ended lines.
 size_t linesIn(const Input& input, const Command& command);
-
-// Prints the lines of each list of the command, and their total when there
-// are more than one. Throws platform::Failure.
-void count(const Command& command);
 
 } // namespace cli
