@@ -102,6 +102,31 @@ std::optional<char16_t> loneUnitAt(std::string_view text, size_t i) {
     return static_cast<char16_t>(0xD000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F));
 }
 
+// The odd last byte of a UTF-16 file, which no unit holds. It must read back
+// as that byte alone: a byte from 0x80 stays itself (never valid UTF-8 there),
+// an ASCII byte takes the two-byte overlong form, which no valid text has.
+void appendOddByte(unsigned char byte, std::string& out) {
+    if (byte >= 0x80) {
+        out.push_back(static_cast<char>(byte));
+        return;
+    }
+    out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+    out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+}
+
+// The byte that appendOddByte wrote at text[i], if it is there and ends the text.
+std::optional<unsigned char> oddByteAt(std::string_view text, size_t i) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (i + 1 == text.size() && b0 >= 0x80)
+        return b0;
+    if (i + 2 == text.size() && (b0 == 0xC0 || b0 == 0xC1)) {
+        const auto b1 = static_cast<unsigned char>(text[i + 1]);
+        if ((b1 & 0xC0) == 0x80)
+            return static_cast<unsigned char>(((b0 & 1) << 6) | (b1 & 0x3F));
+    }
+    return std::nullopt;
+}
+
 // Writes the UTF-8 bytes of c at to; returns the end.
 char* putCodePoint(char32_t c, char* to) {
     if (c < 0x80) {
@@ -192,12 +217,16 @@ std::optional<size_t> encodeUtf16(std::string_view text, bool bigEndian, std::st
         char32_t c;
         const size_t len = utf8Sequence(text, i, c);
         if (len == 0) {
-            const std::optional<char16_t> lone = loneUnitAt(text, i);
-            if (!lone)
-                return i;
-            appendUnit(*lone, bigEndian, out);
-            i += 3;
-            continue;
+            if (const std::optional<char16_t> lone = loneUnitAt(text, i)) {
+                appendUnit(*lone, bigEndian, out);
+                i += 3;
+                continue;
+            }
+            if (const std::optional<unsigned char> odd = oddByteAt(text, i)) {
+                out.push_back(static_cast<char>(*odd));
+                break;
+            }
+            return i;
         }
         if (c >= 0x10000) {
             c -= 0x10000;
@@ -371,8 +400,8 @@ void Decoder::finish(std::string& out) {
         appendLoneUnit(static_cast<char16_t>(big ? (p[0] << 8) | p[1] : (p[1] << 8) | p[0]), out);
         pending_.erase(0, 2);
     }
-    // An odd last byte is no UTF-16 unit: it stays a byte of its own.
-    out.append(pending_);
+    if (!pending_.empty())
+        appendOddByte(static_cast<unsigned char>(pending_[0]), out);
     pending_.clear();
 }
 

@@ -21,8 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (parsed.kind) {
     case cli::Arguments::Kind::Run: {
         fuzz::check(parsed.tool.has_value(), "a command to run names its tool");
-        const size_t wanted = parsed.command.tool == cli::Tool::Compare ? 2 : 1;
-        fuzz::check(parsed.command.lists.size() == wanted, "a command has its lists");
+        const size_t lists = parsed.command.lists.size();
+        switch (parsed.command.tool) {
+        case cli::Tool::Compare:
+            fuzz::check(lists == 2, "compare has two lists");
+            break;
+        case cli::Tool::Count:
+            fuzz::check(lists >= 1, "count has its lists");
+            break;
+        default:
+            fuzz::check(lists == 1, "a command has its list");
+        }
         size_t standardInputs = 0;
         for (const std::string& list : parsed.command.lists)
             standardInputs += list == cli::standardInputName;

@@ -154,11 +154,15 @@ TEST(ListFileEncodings, EveryByteOfEveryLegacyPageComesBack) {
     }
 }
 
-TEST(ListFileEncodings, UnpairedUtf16UnitsComeBack) {
+// A file cut anywhere still saves back to the bytes it had.
+TEST(ListFileEncodings, UnpairedUtf16UnitsAndAnOddLastByteComeBack) {
     const std::string rows[] = {
         std::string("\xFF\xFE" "a\0\x00\xD8\n\0", 8),  // a first unit alone
         std::string("\xFF\xFE\x00\xDC" "b\0", 6),       // a second unit alone
         std::string("\xFE\xFF\0a\xD8\x3D", 6),          // cut at the file's end
+        std::string("\xFE\xFF\0a\0\nb", 7),             // an odd ASCII byte last
+        std::string("\xFF\xFE" "a\0\r\0\n\0\xFF", 9),   // an odd high byte last
+        std::string("\xFE\xFF\xD8\x3D\xC1", 5),         // a unit alone, then an odd byte
     };
     for (const std::string& bytes : rows) {
         const lists::ListDocument file = lists::parseListBytes(bytes, "f");
