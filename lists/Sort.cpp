@@ -95,14 +95,15 @@ bool sameHead(const Entry& a, const Entry& b) {
     return a.head0 == b.head0 && a.head1 == b.head1 && a.restBytes() == b.restBytes();
 }
 
-bool operator<(const Entry& a, const Entry& b) {
+// Whether a comes before b: by head, descending when asked; the index breaks
+// ties, so the unstable sort gives the stable order in both directions.
+bool before(const Entry& a, const Entry& b, bool descending) {
     if (a.head0 != b.head0)
-        return a.head0 < b.head0;
+        return (a.head0 < b.head0) != descending;
     if (a.head1 != b.head1)
-        return a.head1 < b.head1;
+        return (a.head1 < b.head1) != descending;
     const int c = a.restBytes().compare(b.restBytes());
-    // The index breaks ties, so the unstable sort gives the stable order.
-    return c != 0 ? c < 0 : a.index < b.index;
+    return c != 0 ? (c < 0) != descending : a.index < b.index;
 }
 
 // The heads of every line, made on every core, their rests in one block a
@@ -155,7 +156,7 @@ struct Tail {
 // Orders the lines of a run of equal heads, which the sort left in input
 // order, by the rest of their keys; equal keys keep their order.
 void orderRun(Entry* run, size_t size, Lines lines, const platform::Collator& c, KeyKind kind,
-              std::string& scratch, std::string& tails, std::vector<Tail>& order) {
+              bool descending, std::string& scratch, std::string& tails, std::vector<Tail>& order) {
     // Lines repeated byte for byte, the most common run, are in order already.
     if (std::all_of(run + 1, run + size,
                     [&](const Entry& e) { return lines[e.index] == lines[run->index]; }))
@@ -169,8 +170,9 @@ void orderRun(Entry* run, size_t size, Lines lines, const platform::Collator& c,
         tails.append(tail);
     }
     const auto tailOf = [&](const Tail& t) { return std::string_view(tails).substr(t.begin, t.size); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const Tail& a, const Tail& b) { return tailOf(a) < tailOf(b); });
+    std::stable_sort(order.begin(), order.end(), [&](const Tail& a, const Tail& b) {
+        return descending ? tailOf(b) < tailOf(a) : tailOf(a) < tailOf(b);
+    });
     for (size_t k = 0; k < size; ++k)
         run[k] = order[k].entry;
 }
@@ -186,7 +188,7 @@ bool sameStart(const Entry& a, const Entry& b) {
 // gathered once, and the large sort never reads the rests' scattered bytes.
 // The groups are shared among the cores.
 void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Collator& collator,
-                      KeyKind kind, platform::Progress* progress) {
+                      KeyKind kind, bool descending, platform::Progress* progress) {
     std::vector<std::pair<uint32_t, uint32_t>> groups; // first, size
     for (size_t at = 0; at < n;) {
         size_t end = at + 1;
@@ -217,13 +219,15 @@ void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Col
             }
             for (Entry& e : local)
                 e.rest += reinterpret_cast<uintptr_t>(rests.data());
-            std::sort(local.begin(), local.end());
+            std::sort(local.begin(), local.end(),
+                      [&](const Entry& a, const Entry& b) { return before(a, b, descending); });
             for (size_t at = 0; at < size;) {
                 size_t end = at + 1;
                 while (end < size && sameHead(local[at], local[end]))
                     ++end;
                 if (end - at > 1)
-                    orderRun(local.data() + at, end - at, lines, c, kind, scratch, tails, order);
+                    orderRun(local.data() + at, end - at, lines, c, kind, descending, scratch, tails,
+                             order);
                 at = end;
             }
             // Only the lines' places are read from here on.
@@ -250,7 +254,8 @@ std::string reverseCharacters(std::string_view line) {
 
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
                                         const platform::Collator& collator,
-                                        platform::Progress* progress) {
+                                        platform::Progress* progress, Direction direction) {
+    const bool descending = direction == Direction::Descending;
     const size_t n = input.size();
     if (progress)
         progress->addTotal(n * 2);
@@ -268,10 +273,12 @@ std::vector<std::string_view> sortLines(SortOrder order, Lines input,
     std::sort(entries.get(), entries.get() + n, [&](const Entry& a, const Entry& b) {
         if (++comparisons % 65536 == 0)
             platform::advance(progress);
-        return a.head0 != b.head0 ? a.head0 < b.head0 : a.head1 < b.head1;
+        if (a.head0 != b.head0)
+            return (a.head0 < b.head0) != descending;
+        return a.head1 != b.head1 && (a.head1 < b.head1) != descending;
     });
     platform::advance(progress, n);
-    orderEqualStarts(entries.get(), n, input, collator, kind, progress);
+    orderEqualStarts(entries.get(), n, input, collator, kind, descending, progress);
     // The heads are let go before the result takes its room.
     rests.clear();
     std::vector<std::string_view> sorted;

@@ -179,17 +179,24 @@ void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pie
         std::vector<std::string> keys;
         for (const auto& line : input)
             keys.push_back(collator.sortKey(mode == plain ? line : lists::reverseCharacters(line)));
-        std::vector<size_t> order(input.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-        Lines expected;
-        for (size_t i : order)
-            expected.push_back(input[i]);
+        // Descending too: the order backwards, equal lines still in input order.
+        for (const bool descending : {false, true}) {
+            std::vector<size_t> order(input.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+                return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+            });
+            Lines expected;
+            for (size_t i : order)
+                expected.push_back(input[i]);
 
-        const Lines result = strings(lists::sortLines(mode, views(input), collator));
-        ASSERT_EQ(result.size(), input.size()) << "reversed " << (mode == reversed);
-        EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed) << ", start " << start;
+            const Lines result = strings(lists::sortLines(
+                mode, views(input), collator, nullptr,
+                descending ? lists::Direction::Descending : lists::Direction::Ascending));
+            ASSERT_EQ(result.size(), input.size());
+            EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed) << ", descending "
+                                            << descending << ", start " << start;
+        }
     }
 }
 
