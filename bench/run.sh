@@ -307,6 +307,8 @@ for round in $(seq 1 "$ROUNDS"); do
         large=()
         [ "${LISTAREA_LARGE_MB:-0}" -eq 0 ] || large=("$LISTAREA_LARGE_MB")
         measure listarea list1 ours "$round" "$BUILD/bench/listarea_bench" "$L1" "${large[@]}"
+        # List 1 pasted from another program, which offers text/plain only.
+        measure listarea paste-text ours "$round" "$BUILD/bench/listarea_bench" --paste-text "$L1"
     fi
     if wants large; then
         measure window open-large ours "$round" "$BENCH" window open-large "$LARGE"

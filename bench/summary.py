@@ -52,7 +52,7 @@ def read_figures(path):
                 key = (name[len("window-"):], values.get("lines", values.get("lines_in", "")))
             elif name.startswith("window-open-"):
                 key = ("window", name[len("window-"):])
-            elif name in ("listarea", "listarea-large"):
+            elif name in ("listarea", "listarea-large", "listarea-paste-text"):
                 key = ("listarea", name)
             else:
                 continue
