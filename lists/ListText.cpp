@@ -88,42 +88,33 @@ size_t laneSum(Bytes16 lanes) {
 // that no LF follows within bytes.
 template <bool crToo> size_t countEnds(std::string_view bytes, char separator) {
     size_t count = 0;
-    size_t crs = 0, crLfs = 0;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     const auto sep = static_cast<unsigned char>(separator);
     // Sixteen bytes a step and the sixteen after each one's first, for the LF
-    // after a CR; every lane counts up to 255 steps before it is summed.
+    // after a CR; a byte ends at most one line, so every lane counts up to 255
+    // steps before it is summed.
     while (end - p >= 17) {
         const size_t steps = std::min<size_t>(255, static_cast<size_t>(end - p - 1) / 16);
-        Bytes16 ends{}, crLanes{}, crLfLanes{};
+        Bytes16 ends{};
         for (size_t i = 0; i < steps; ++i, p += 16) {
             Bytes16 here;
             std::memcpy(&here, p, sizeof here);
-            const auto isEnd = reinterpret_cast<Bytes16>(here == sep);
-            ends -= isEnd;
+            auto isEnd = reinterpret_cast<Bytes16>(here == sep);
             if constexpr (crToo) {
                 Bytes16 next;
                 std::memcpy(&next, p + 1, sizeof next);
-                const auto isCr = reinterpret_cast<Bytes16>(here == '\r');
-                crLanes -= isCr;
-                crLfLanes -= isCr & reinterpret_cast<Bytes16>(next == '\n');
+                isEnd |= reinterpret_cast<Bytes16>(here == '\r') &
+                         ~reinterpret_cast<Bytes16>(next == '\n');
             }
+            ends -= isEnd;
         }
         count += laneSum(ends);
-        crs += laneSum(crLanes);
-        crLfs += laneSum(crLfLanes);
     }
-    for (; p < end; ++p) {
-        if (*p == separator)
+    for (; p < end; ++p)
+        if (*p == separator || (crToo && *p == '\r' && (p + 1 == end || p[1] != '\n')))
             ++count;
-        else if (crToo && *p == '\r') {
-            ++crs;
-            if (p + 1 < end && p[1] == '\n')
-                ++crLfs;
-        }
-    }
-    return count + crs - crLfs;
+    return count;
 }
 
 } // namespace
