@@ -102,7 +102,8 @@ template <class Bytes, bool crToo>
             if constexpr (crToo) {
                 Bytes next;
                 std::memcpy(&next, p + 1, width);
-                isEnd |= reinterpret_cast<Bytes>(here == '\r') & ~reinterpret_cast<Bytes>(next == '\n');
+                isEnd |=
+                    reinterpret_cast<Bytes>(here == '\r') & ~reinterpret_cast<Bytes>(next == '\n');
             }
             ends -= isEnd;
         }
