@@ -57,14 +57,15 @@ QString spanishNumber(size_t n) {
 QString ListPane::lineCountText() const {
     const size_t n = area_->lineCount();
     QString text = spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
-    if (!countDetail_.isEmpty() && area_->text().size() == countDetailFor_)
+    // The size alone: the text itself would move the buffer's gap at every key.
+    if (!countDetail_.isEmpty() && area_->textSize() == countDetailFor_)
         text += QStringLiteral(" (") + countDetail_ + QStringLiteral(")");
     return text;
 }
 
 void ListPane::explainLineCount(const QString& detail) {
     countDetail_ = detail;
-    countDetailFor_ = area_->text().size();
+    countDetailFor_ = area_->textSize();
     showLineCount();
 }
 
@@ -84,8 +85,18 @@ void ListPane::applyTool(lists::ListTool tool) {
         if (tool == lists::ListTool::NaturalOrder)
             numeric.emplace(platform::Collator::localeFromEnvironment(),
                             platform::CollatorOptions{false, true});
-        const std::string result = lists::joinLines(lists::applyListTool(
-            tool, lists::splitLines(text()).lines, numeric ? *numeric : context_.collator));
+        const platform::Collator& collator = numeric ? *numeric : context_.collator;
+        const std::string_view list = text();
+        std::string result;
+        if (!context_.runLong(QStringLiteral("Aplicando la herramienta..."),
+                              [&](platform::Progress& progress) {
+                                  lists::namingMemory("change", {list}, [&] {
+                                      result = lists::joinLines(lists::applyListTool(
+                                          tool, lists::splitLines(list).lines, collator,
+                                          &progress));
+                                  });
+                              }))
+            return;
         area_->replaceText(result);
         showLineCount();
     });
@@ -148,18 +159,24 @@ void ListPane::save() {
     context_.run([this] {
         if (!context_.saveDialog.Execute())
             return;
+        const std::string& path = context_.saveDialog.FileName;
         lists::ListFormat format = format_;
+        std::optional<size_t> unencodable;
+        {
+            const widgets::BusyCursor busy;
+            unencodable = lists::writeListFileIfEncodable(path, text(), format);
+        }
         // Never a substitute for a character the encoding cannot hold.
-        if (lists::firstUnencodableLine(text(), format.encoding)) {
+        if (unencodable) {
             if (!context_.dialogs.ask("La lista tiene caracteres que " +
                                       platform::encodingName(format.encoding) +
                                       " no puede guardar. ¿Guardarla en UTF-8?"))
                 return;
             format.encoding = platform::Encoding::Utf8;
             format.byteOrderMark = false;
+            const widgets::BusyCursor busy;
+            lists::writeListFile(path, text(), format);
         }
-        const widgets::BusyCursor busy;
-        lists::writeListFile(context_.saveDialog.FileName, text(), format);
         setFormat(format);
     });
 }

@@ -7,6 +7,9 @@
 //   tarnel_bench window compare <action> <list1> <list2> <out>
 //   tarnel_bench window sort <mode> <list> <out>
 //   tarnel_bench window affix <prefix> <suffix> <list> <out>
+//   tarnel_bench window tools <list>
+//   tarnel_bench window typing <list1> <list2>
+//   tarnel_bench window long <list1> <list2> [cancel after seconds]
 //   tarnel_bench window open-large <file>
 //   tarnel_bench window session <folder holding a Tarnelv1.INI>
 //   tarnel_bench check-order <mode 0|1> <ours> <peer>

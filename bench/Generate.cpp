@@ -2,8 +2,12 @@
 // bytes for the same seed on every machine.
 //
 //   bench_generate <dir> [lines] [seed]
+//   bench_generate --words <word list> <dir> [lines] [seed]
 //
-// Writes <dir>/list1.txt and <dir>/list2.txt (UTF-8, LF after every line).
+// Writes <dir>/list1.txt and <dir>/list2.txt (UTF-8, LF after every line);
+// with --words, <dir>/words1.txt and <dir>/words2.txt, whose lines are the
+// words of a dictionary (one a line, such as /usr/share/dict/spanish) in
+// their own letter case, in others, and some without their accents.
 // Lines are words, phrases, names, addresses and catalogue entries in mixed
 // case with á é í ó ú ñ ü; each list repeats some of its own lines (some in
 // another case); about 30% of list 2 are lines of list 1, a third of those in
@@ -15,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -324,9 +329,18 @@ std::string freshLine(Random& rnd) {
     return withCase(line, Case::Sentence);
 }
 
-// A realistic list of count lines; repeats some of its own lines.
+// A dictionary word as a list holds it: its own case, changed below, and one in
+// ten without its accents, which is another line for the collator.
+std::string dictionaryLine(const std::vector<std::string>& words, Random& rnd) {
+    const std::string& word = rnd.pick(words);
+    return rnd.chance(0.1) ? withoutAccents(word) : word;
+}
+
+// A realistic list of count lines made of fresh lines; repeats some of its own
+// lines.
 std::vector<std::string> makeList(size_t count, Random& rnd,
-                                  const std::vector<std::string>* overlapWith) {
+                                  const std::vector<std::string>* overlapWith,
+                                  const std::function<std::string(Random&)>& fresh) {
     std::vector<std::string> lines;
     lines.reserve(count);
     while (lines.size() < count) {
@@ -344,7 +358,7 @@ std::vector<std::string> makeList(size_t count, Random& rnd,
         } else if (rnd.chance(0.0005)) {
             line = "";
         } else {
-            line = freshLine(rnd);
+            line = fresh(rnd);
             const size_t look = rnd.below(100);
             if (look < 12)
                 line = withCase(line, Case::Lower);
@@ -372,23 +386,43 @@ void write(const std::filesystem::path& path, const std::vector<std::string>& li
         throw std::runtime_error("cannot write " + path.string());
 }
 
+std::vector<std::string> readWords(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> words;
+    for (std::string word; std::getline(in, word);)
+        if (!word.empty())
+            words.push_back(word);
+    if (words.empty())
+        throw std::runtime_error("no words in " + path);
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: bench_generate <dir> [lines] [seed]\n";
+    const bool dictionary = argc > 1 && std::string(argv[1]) == "--words";
+    const int first = dictionary ? 3 : 1; // the argument naming the folder
+    if (argc <= first) {
+        std::cerr << "usage: bench_generate [--words <word list>] <dir> [lines] [seed]\n";
         return 2;
     }
-    const std::filesystem::path dir = argv[1];
-    const size_t count = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1000000;
-    const uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20240611;
+    const std::filesystem::path dir = argv[first];
+    const size_t count = argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 1000000;
+    const uint64_t seed = argc > first + 2 ? std::strtoull(argv[first + 2], nullptr, 10) : 20240611;
     try {
         std::filesystem::create_directories(dir);
         Random rnd(seed);
-        const auto list1 = makeList(count, rnd, nullptr);
-        const auto list2 = makeList(count, rnd, &list1);
-        write(dir / "list1.txt", list1);
-        write(dir / "list2.txt", list2);
+        std::function<std::string(Random&)> fresh = freshLine;
+        std::vector<std::string> words;
+        if (dictionary) {
+            words = readWords(argv[2]);
+            fresh = [&words](Random& r) { return dictionaryLine(words, r); };
+        }
+        const auto list1 = makeList(count, rnd, nullptr, fresh);
+        const auto list2 = makeList(count, rnd, &list1, fresh);
+        const std::string name = dictionary ? "words" : "list";
+        write(dir / (name + "1.txt"), list1);
+        write(dir / (name + "2.txt"), list2);
     } catch (const std::exception& e) {
         std::cerr << "bench_generate: " << e.what() << "\n";
         return 1;

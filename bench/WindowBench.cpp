@@ -1,6 +1,8 @@
 #include "WindowBench.h"
 
 #include "BenchSupport.h"
+#include "WindowCases.h"
+#include "WindowSupport.h"
 #include "app/Unit1.h"
 #include "lists/Affix.h"
 #include "lists/Compare.h"
@@ -9,7 +11,6 @@
 #include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "tree/SessionFile.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "widgets/ListArea.h"
 
 #include <QApplication>
@@ -30,98 +31,7 @@
 namespace bench {
 namespace {
 
-// The file dialogs answer the paths given in advance; a modal box would stop
-// the run, so the boxes are recorded and reported instead.
-using BenchDialogs = testing_support::ScriptedDialogs;
-
-// Lets the window do what it queued: layout, scroll bars, painting.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
-// The largest resident size of the process so far, and the present one.
-long long peakKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-long long residentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 using Area = widgets::ListArea;
-
-template <class Widget> Widget& control(QWidget& form, const char* name) {
-    auto* w = form.findChild<Widget*>(QString::fromLatin1(name));
-    if (!w)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *w;
-}
-
-// Every paint of the application's widgets while it lives: how many, and the
-// longest time without one from its start to the last look.
-class PaintWatch : public QObject {
-  public:
-    PaintWatch() {
-        qApp->installEventFilter(this);
-        clock_.start();
-    }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    long long paints() const { return paints_; }
-    // Paints of widgets with this object name, or inside one.
-    long long paintsIn(const QString& name) const {
-        const auto it = std::find(names_.begin(), names_.end(), name);
-        return it == names_.end() ? 0 : namedPaints_[static_cast<size_t>(it - names_.begin())];
-    }
-    void watchName(const QString& name) {
-        names_.push_back(name);
-        namedPaints_.push_back(0);
-    }
-    double longestGapSeconds() {
-        longest_ = std::max(longest_, clock_.restart());
-        return static_cast<double>(longest_) / 1000;
-    }
-    // From the start to the first paint, and from the last paint to now.
-    double firstPaintSeconds() const { return static_cast<double>(first_) / 1000; }
-    double sinceLastPaintSeconds() const { return static_cast<double>(clock_.elapsed()) / 1000; }
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint)
-            return false;
-        if (paints_++ == 0)
-            first_ = clock_.elapsed();
-        longest_ = std::max(longest_, clock_.restart());
-        for (size_t i = 0; i < names_.size(); ++i)
-            for (QObject* o = object; o; o = o->parent())
-                if (o->objectName() == names_[i]) {
-                    ++namedPaints_[i];
-                    break;
-                }
-        return false;
-    }
-
-  private:
-    QElapsedTimer clock_;
-    qint64 longest_ = 0;
-    qint64 first_ = -1;
-    long long paints_ = 0;
-    std::vector<QString> names_;
-    std::vector<long long> namedPaints_;
-};
-
-// One list opened through its page's "Abrir" button.
-struct Input {
-    const char* area;
-    const char* button;
-    std::string path;
-};
 
 // One tool as a window command: where its areas are and how its parts run.
 struct Command {
@@ -134,29 +44,10 @@ struct Command {
     std::function<std::string(const std::vector<lists::SplitText>&)> compute;
 };
 
-bool reportBoxes(const BenchDialogs& dialogs, const char* step) {
-    if (dialogs.errors.empty() && dialogs.messages.empty())
-        return false;
-    const auto& shown = dialogs.errors.empty() ? dialogs.messages : dialogs.errors;
-    std::fprintf(stderr, "%s showed: %s\n", step, shown.front().c_str());
-    return true;
-}
-
-// Clicks an "Abrir" button that answers path; the time includes the paint queued.
-Lap openThroughButton(QWidget& form, BenchDialogs& dialogs, const Input& input, Stopwatch& watch) {
-    dialogs.fileAnswers.push_back(input.path);
-    watch.lap();
-    control<QPushButton>(form, input.button).click();
-    settle();
-    return watch.lap();
-}
-
 int runCommand(QWidget& form, BenchDialogs& dialogs, Command& command, Figures figures,
                const std::string& out) {
     Stopwatch watch;
-    control<QTabWidget>(form, "PageControl1")
-        .setCurrentWidget(&control<QWidget>(form, command.tab));
-    settle();
+    showTab(form, command.tab);
     figures.add("startup_kb", residentKb());
 
     // The lists as a user opens them, each with its paint.
@@ -278,9 +169,7 @@ void selectItem(QWidget& form, const char* name, int index) {
 // window went without a repaint from the click until the text shows.
 int openLarge(QWidget& form, BenchDialogs& dialogs, const std::string& path,
               const std::string& name) {
-    control<QTabWidget>(form, "PageControl1")
-        .setCurrentWidget(&control<QWidget>(form, "TabSheet1"));
-    settle();
+    showTab(form, "TabSheet1");
     Figures figures(name.c_str());
     const long long startKb = residentKb();
     Stopwatch watch;
@@ -419,13 +308,19 @@ int windowBench(const std::vector<std::string>& a) {
         return runCommand(form, dialogs, command, Figures("window-affix").add("startup", startup),
                           a[4]);
     }
+    if (n == 2 && a[0] == "tools")
+        return toolsBench(form, dialogs, a[1]);
+    if (n == 3 && a[0] == "typing")
+        return typingBench(form, dialogs, a[1], a[2]);
+    if ((n == 3 || n == 4) && a[0] == "long")
+        return longBench(form, dialogs, a[1], a[2], n == 4 ? std::atof(a[3].c_str()) : 1.5);
     if (n == 2 && a[0] == "open-large")
         return openLarge(form, dialogs, a[1], "window-open-large");
     // A list file in another encoding: its figures under their own name.
     if (n == 3 && a[0] == "open")
         return openLarge(form, dialogs, a[1], "window-open-" + a[2]);
     std::fprintf(stderr,
-                 "usage: tarnel_bench window compare|sort|affix|open-large|open|session ...\n");
+                 "usage: tarnel_bench window compare|sort|affix|tools|typing|long|open-large|open|session ...\n");
     return 2;
 }
 

@@ -6,21 +6,29 @@
 # a user runs it; "engine" is the tool alone (tarnel_bench), whose figures show
 # where the time goes inside.
 #
-#   bench/run.sh [compare] [mixed] [sort] [affix] [window] [listarea] [large] [encodings] [tools]
-#                                                            (all when none is given)
+#   bench/run.sh [compare] [mixed] [words] [sort] [affix] [window] [listarea] [large]
+#                [encodings] [tools] [long]                  (all when none is given)
 #
 # window: the same commands through the real window (lists opened through the
 # "Abrir" buttons), each run beside the peers of its tool when that tool's
 # section runs too; large: a file of LARGE_MB megabytes opened into the window;
 # mixed: the comparison of the same lists with 0.1 % of their lines holding a
 # euro sign, a dash or typographic quotes, beside the lists without them.
+# words: the comparison of two lists of real dictionary words (Debian's Spanish
+# word list, in several letter cases and some without accents) beside Python.
+# window also runs every list tool of a list area's context menu, and typing
+# into a list right after its open and into a result whose count says where
+# its lines came from. long: the lists at LONG_LINES lines opened into the
+# window, each long command there started, its progress box awaited, its
+# repaints watched and "Cancelar" clicked; then typing into them.
 # encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
 # sorted beside iconv | sort | iconv; tools: dedupe, natural sort and count
 # beside mawk, sort -u, sort -V and wc -l.
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
 # PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
-# a text of that many megabytes behind its progress dialog), LARGE_MB (500). The
+# a text of that many megabytes behind its progress dialog), LARGE_MB (500),
+# LONG_LINES (10000000), WORDS (/usr/share/dict/spanish). The
 # machine's speed drifts: read the ratios, which come from runs made side by side,
 # rather than the seconds.
 #
@@ -39,13 +47,15 @@ DATA=bench/data/$LINES
 PREFIX='<li>'
 SUFFIX='</li>'
 
+LONG_LINES=${LONG_LINES:-10000000}
+WORDS=${WORDS:-/usr/share/dict/spanish}
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare mixed sort affix window listarea large encodings tools)
+[ ${#sections[@]} -gt 0 ] || sections=(compare mixed words sort affix window listarea large encodings tools long)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
 install_peers() {
-    local packages=(python3 gawk mawk sed coreutils util-linux time locales libc-bin)
+    local packages=(python3 gawk mawk sed coreutils util-linux time locales libc-bin wspanish)
     local missing=() p
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -89,6 +99,23 @@ if wants mixed && { [ ! -f "$M2" ] || [ "$M2" -ot "$L2" ]; }; then
         $0 = k == 0 ? "\xe2\x80\x9c" $0 "\xe2\x80\x9d" : k == 1 ? $0 " \xe2\x80\x94 nota" : $0 " 5 \xe2\x82\xac" } { print }'
     LC_ALL=C awk -v at=7 "$mix" "$L1" >"$M1"
     LC_ALL=C awk -v at=3 "$mix" "$L2" >"$M2"
+fi
+
+# Real words: the dictionary's, in several cases, some without their accents.
+W1=$DATA/words1.txt
+W2=$DATA/words2.txt
+if wants words && { [ ! -f "$W2" ] || [ "$(cat "$DATA/words-stamp" 2>/dev/null)" != "$stamp" ]; }; then
+    echo "Generating $LINES lines of dictionary words per list in $DATA"
+    "$BUILD/bench/bench_generate" --words "$WORDS" "$DATA" "$LINES"
+    echo "$stamp" >"$DATA/words-stamp"
+fi
+# The large lists for the long commands, made as the others.
+LONG_DATA=bench/data/$LONG_LINES
+long_stamp="lines=$LONG_LINES ${stamp#* }"
+if wants long && { [ ! -f "$LONG_DATA/list2.txt" ] || [ "$(cat "$LONG_DATA/stamp" 2>/dev/null)" != "$long_stamp" ]; }; then
+    echo "Generating $LONG_LINES lines per list in $LONG_DATA"
+    "$BUILD/bench/bench_generate" "$LONG_DATA" "$LONG_LINES"
+    echo "$long_stamp" >"$LONG_DATA/stamp"
 fi
 
 export LC_ALL=es_ES.UTF-8
@@ -256,6 +283,25 @@ for round in $(seq 1 "$ROUNDS"); do
         measure compare-mixed mixed python-casefold "$round" \
             "$PYTHON" bench/peers/compare.py 3 "$M1" "$M2" "$OUT/mixed-python.txt"
         same "compare-mixed python" "$OUT/mixed-ours.txt" "$OUT/mixed-python.txt"
+    fi
+    if wants words; then
+        for action in 0 1 2 3; do
+            o=$OUT/words$action
+            measure compare-words "action$action" ours "$round" sh -c '"$1" compare "$2" "$3" "$4" >"$5"' _ \
+                "$TARNEL" "${ACTIONS[$action]}" "$W1" "$W2" "$o-ours.txt"
+            measure compare-words "action$action" python-casefold "$round" \
+                "$PYTHON" bench/peers/compare.py "$action" "$W1" "$W2" "$o-python.txt"
+            same "compare-words action$action python-casefold" "$o-ours.txt" "$o-python.txt"
+        done
+    fi
+    if wants window; then
+        measure window tools ours "$round" "$BENCH" window tools "$L1"
+        measure window typing ours "$round" "$BENCH" window typing "$L1" "$L2"
+    fi
+    if wants long; then
+        measure window long ours "$round" "$BENCH" window long "$LONG_DATA/list1.txt" "$LONG_DATA/list2.txt"
+        measure window typing-long ours "$round" "$BENCH" window typing "$LONG_DATA/list1.txt" \
+            "$LONG_DATA/list2.txt"
     fi
     if wants listarea; then
         large=()

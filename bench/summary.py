@@ -48,6 +48,8 @@ def read_figures(path):
                 key = ("window", "sort" + values["mode"])
             elif name == "window-affix":
                 key = ("window", "affix")
+            elif name in ("window-tools", "window-typing", "window-long"):
+                key = (name[len("window-"):], values.get("lines", values.get("lines_in", "")))
             elif name.startswith("window-open-"):
                 key = ("window", name[len("window-"):])
             elif name in ("listarea", "listarea-large"):
@@ -96,7 +98,7 @@ def main():
             print("{:<8} {:<9} {:<16} {:>7.2f} {:>7.2f} {:>8.0f}   {:<22} {:<22}".format(
                 task, variant, who, median(walls), median(cpus), peak, wall_ratio, cpu_ratio))
 
-    inner = [(k, v) for k, v in figures.items() if k[0] not in ("window", "listarea")]
+    inner = [(k, v) for k, v in figures.items() if k[0] in ("compare", "sort", "affix")]
     if inner:
         print()
         print("Ours inside the process (medians, seconds; CPU time of all threads in brackets):")
@@ -164,6 +166,22 @@ def main():
             values = [float(r[figure]) for r in large if figure in r]
             print("  {:<28} {}".format(figure, spread(values, "{:.4g}")))
 
+    for task, title in (("tools", "Each list tool of the context menu, from the pick to the repaint"),
+                        ("typing", "Typing into a list right after its open, and into a result"),
+                        ("long", "Long commands: progress box, longest time without a paint, cancel")):
+        for (kind, lines), runs_ in figures.items():
+            if kind != task:
+                continue
+            print()
+            print("{} ({} lines; medians [lowest-highest]; seconds unless the name says ms;".format(
+                title, lines))
+            print("-1: no progress box, or no cancel because the command ended first):")
+            for figure in runs_[0]:
+                if figure.endswith("_cpu_s") or figure == "round":
+                    continue
+                values = [float(r[figure]) for r in runs_ if figure in r]
+                print("  {:<48} {}".format(figure, spread(values, "{:.4g}")))
+
     goals(runs, figures)
 
     areas = [(k, v) for k, v in figures.items() if k[0] == "listarea"]
@@ -215,16 +233,68 @@ def goals(runs, figures):
 
     for action in range(4):
         key = ("window", "compare{}".format(action))
-        command_row("Extraer, action {}".format(action), key[1], 1.0)
+        command_row("Extraer, action {}".format(action), key[1], 0.9)
         ratio_row("  Python casefold set / ours", key, ("compare", "action{}".format(action)),
                   "python-casefold", 3)
+        first = {int(r["round"]): float(r["command_s"]) for r in figures.get(key, []) if "round" in r}
+        again = {int(r["round"]): float(r["command_again_s"]) for r in figures.get(key, [])
+                 if "round" in r}
+        samples = [first[n] / again[n] for n in first if n in again and again[n] > 0]
+        if samples:
+            rows.append(("  first Extraer after the open / the second", "<= 1.1x", samples,
+                         "{:.2f}", median(samples) <= 1.1, None))
     command_row("Ordenar, plain", "sort0", 1.5)
     ratio_row("  GNU sort es_ES / ours", ("window", "sort0"), ("sort", "mode0"), "gnu-sort", 1,
               strictly=True)
     command_row("Ordenar, reversed", "sort1", 1.8)
     ratio_row("  rev | sort | rev / ours", ("window", "sort1"), ("sort", "mode1"),
               "rev-sort-rev", 3)
-    command_row("Procesar", "affix", 0.5)
+    command_row("Procesar", "affix", 0.4)
+    for task in ("compare-mixed", "compare-words"):
+        for variant, by_who in sorted((k[1], v) for k, v in runs.items() if k[0] == task):
+            ours = by_who.get("ours", {})
+            peer = by_who.get("python-casefold", {})
+            samples = [peer[n][0] / ours[n][0] for n in ours if n in peer and ours[n][0] > 0]
+            if samples:
+                rows.append(("{} {}: Python casefold / ours".format(task, variant), ">= 3x",
+                             samples, "{:.2f}", median(samples) >= 3, None))
+    mixed = runs.get(("compare-mixed", "mixed"), {}).get("ours", {})
+    plain = runs.get(("compare-mixed", "plain"), {}).get("ours", {})
+    samples = [mixed[n][1] / plain[n][1] for n in mixed if n in plain and plain[n][1] > 0]
+    if samples:
+        rows.append(("compare-mixed: mixed / plain lists (cpu)", "<= 1.15x", samples, "{:.2f}",
+                     median(samples) <= 1.15, None))
+    for (kind, lines), runs_ in sorted(figures.items()):
+        if kind == "tools":
+            for figure in runs_[0]:
+                if figure.endswith("_s") and not figure.endswith(("_cpu_s", "_undo_s")) \
+                        and figure != "open_s":
+                    name = figure[:-2]
+                    time_row("tool {} ({} lines)".format(name, lines), values((kind, lines), figure),
+                             1.0, cpu=values((kind, lines), name + "_cpu_s"))
+        elif kind == "typing":
+            first_limit = 16 if int(lines) <= 1000000 else 50
+            time_row("first key after the open ({} lines)".format(lines),
+                     values((kind, lines), "first_key_ms"), first_limit, "ms")
+            for name in ("list1_key_ms", "list1_enter_ms", "list1_key_max_ms", "result_first_key_ms",
+                         "result_key_ms", "result_enter_ms", "result_key_max_ms"):
+                time_row("typing, {} ({} lines, counts shown)".format(name, lines),
+                         values((kind, lines), name), 16, "ms")
+        elif kind == "long":
+            for figure in runs_[0]:
+                if figure.endswith("_box_s"):
+                    name = figure[:-len("_box_s")]
+                    boxes = values((kind, lines), figure)
+                    ended = values((kind, lines), name + "_s")
+                    # A command that ended within the second needs no box.
+                    rows.append(("{} ({} lines): progress box".format(name, lines), "<= 1 s",
+                                 [b if b >= 0 else e for b, e in zip(boxes, ended)], "{:.3g}",
+                                 all((0 <= b <= 1) or (b < 0 and e <= 1)
+                                     for b, e in zip(boxes, ended)), None))
+                    time_row("  longest without a paint", values((kind, lines),
+                             name + "_longest_without_paint_s"), 0.25)
+                    cancels = [c for c in values((kind, lines), name + "_cancel_s") if c >= 0]
+                    time_row("  cancel to the end", cancels, 0.5)
     area = ("listarea", "listarea")
     time_row("paste 1M lines", values(area, "paste_s"), 2, cpu=values(area, "paste_cpu_s"))
     time_row("key press, letter (median of 9 places)", values(area, "key_ms"), 16, "ms")

@@ -10,8 +10,6 @@ std::string_view lineBreakBytes(LineBreak lineBreak) {
     return lineBreak == LineBreak::CrLf ? std::string_view("\r\n") : std::string_view("\n");
 }
 
-namespace {
-
 size_t countBreaks(std::string_view text, char separator) {
     size_t count = 0;
     const char* at = text.data();
@@ -25,8 +23,6 @@ size_t countBreaks(std::string_view text, char separator) {
     }
     return count;
 }
-
-} // namespace
 
 SplitText splitLines(std::string_view text, char separator) {
     SplitText split;

@@ -26,6 +26,9 @@ struct SplitText {
 // separator: NUL for the NUL-ended lines of file-name lists.
 SplitText splitLines(std::string_view text, char separator = '\n');
 
+// How many times separator occurs in text: the line breaks of a text.
+size_t countBreaks(std::string_view text, char separator = '\n');
+
 // The number of lines of a list file's bytes or a list area's text: CR LF, a
 // lone CR and a lone LF each end one, and a last line without a break counts.
 // Fast: whole words at a time, nothing allocated.

@@ -3,6 +3,7 @@
 #include "Sort.h"
 #include "SortKeys.h"
 #include "platform/Collator.h"
+#include "platform/Progress.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -13,13 +14,17 @@
 namespace lists {
 namespace {
 
+// Lines between two looks at the progress: a cancel is seen soon after.
+constexpr size_t progressStep = 8192;
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
 // Keys that tell lines equal: the cheap forms for most lines.
-SortKeys equalityKeys(Lines lines, const platform::Collator& collator) {
-    return SortKeys(lines, collator, SortKeys::Kind::Lookup);
+SortKeys equalityKeys(Lines lines, const platform::Collator& collator,
+                      platform::Progress* progress) {
+    return SortKeys(lines, collator, SortKeys::Kind::Lookup, progress);
 }
 
 std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep) {
@@ -33,8 +38,8 @@ std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep) 
 
 // Lines kept by how many lines of their set there are.
 std::vector<std::string_view> bySetSize(Lines lines, const platform::Collator& collator,
-                                        bool repeated) {
-    const std::vector<uint32_t> first = firstEqualLines(lines, collator);
+                                        bool repeated, platform::Progress* progress) {
+    const std::vector<uint32_t> first = firstEqualLines(lines, collator, progress);
     std::vector<uint32_t> size(lines.size());
     for (const uint32_t f : first)
         ++size[f];
@@ -51,6 +56,42 @@ size_t characters(std::string_view line) {
     return count;
 }
 
+// Shortest first, equal lengths in input order: a counting sort by length when
+// the lengths are few against the lines (as in every list), else a stable sort.
+std::vector<std::string_view> byLength(Lines lines, platform::Progress* progress) {
+    if (progress)
+        progress->addTotal(lines.size() * 2);
+    std::vector<size_t> length(lines.size());
+    size_t longest = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        length[i] = characters(lines[i]);
+        longest = std::max(longest, length[i]);
+        if ((i + 1) % progressStep == 0)
+            platform::advance(progress, progressStep);
+    }
+    std::vector<std::string_view> out(lines.size());
+    if (longest > lines.size() + 4096) {
+        std::vector<uint32_t> order(lines.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return length[a] < length[b]; });
+        for (size_t i = 0; i < order.size(); ++i)
+            out[i] = lines[order[i]];
+        return out;
+    }
+    std::vector<size_t> start(longest + 2, 0); // then where each length starts in out
+    for (const size_t n : length)
+        ++start[n + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out[start[length[i]]++] = lines[i];
+        if ((i + 1) % progressStep == 0)
+            platform::advance(progress, progressStep);
+    }
+    platform::advance(progress);
+    return out;
+}
+
 } // namespace
 
 std::string_view trimmed(std::string_view line) {
@@ -65,8 +106,11 @@ bool isBlank(std::string_view line) {
     return trimmed(line).empty();
 }
 
-std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator) {
-    const SortKeys keys = equalityKeys(lines, collator);
+std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator,
+                                      platform::Progress* progress) {
+    if (progress)
+        progress->addTotal(lines.size() * 2);
+    const SortKeys keys = equalityKeys(lines, collator, progress);
     // Open addressing over the lines' indices, by the keys' hashes.
     const size_t slotCount = std::bit_ceil(std::max<size_t>(16, lines.size() * 2));
     const size_t mask = slotCount - 1;
@@ -84,15 +128,19 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
                 break;
             }
         }
+        if ((i + 1) % progressStep == 0)
+            platform::advance(progress, progressStep);
     }
+    platform::advance(progress);
     return first;
 }
 
 std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
-                                            const platform::Collator& collator) {
+                                            const platform::Collator& collator,
+                                            platform::Progress* progress) {
     switch (tool) {
     case ListTool::RemoveDuplicates: {
-        const std::vector<uint32_t> first = firstEqualLines(lines, collator);
+        const std::vector<uint32_t> first = firstEqualLines(lines, collator, progress);
         std::vector<char> keep(lines.size());
         for (size_t i = 0; i < lines.size(); ++i)
             keep[i] = first[i] == i;
@@ -110,39 +158,17 @@ std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
         return out;
     }
     case ListTool::KeepRepeated:
-        return bySetSize(lines, collator, true);
+        return bySetSize(lines, collator, true, progress);
     case ListTool::KeepUnique:
-        return bySetSize(lines, collator, false);
+        return bySetSize(lines, collator, false, progress);
     case ListTool::ReverseOrder:
         return {lines.rbegin(), lines.rend()};
     case ListTool::NaturalOrder:
-        return sortLines(SortOrder::Text, lines, collator);
-    case ListTool::Descending: {
-        std::vector<std::string_view> sorted = sortLines(SortOrder::Text, lines, collator);
-        // Backwards, each run of equal lines turned back into its own order.
-        std::reverse(sorted.begin(), sorted.end());
-        for (size_t start = 0; start < sorted.size();) {
-            size_t end = start + 1;
-            while (end < sorted.size() && collator.equal(sorted[start], sorted[end]))
-                ++end;
-            std::reverse(sorted.begin() + static_cast<long>(start),
-                         sorted.begin() + static_cast<long>(end));
-            start = end;
-        }
-        return sorted;
-    }
-    case ListTool::ByLength: {
-        std::vector<size_t> length(lines.size());
-        std::transform(lines.begin(), lines.end(), length.begin(), characters);
-        std::vector<uint32_t> order(lines.size());
-        std::iota(order.begin(), order.end(), 0u);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return length[a] < length[b]; });
-        std::vector<std::string_view> out(lines.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            out[i] = lines[order[i]];
-        return out;
-    }
+        return sortLines(SortOrder::Text, lines, collator, progress);
+    case ListTool::Descending:
+        return sortLines(SortOrder::Text, lines, collator, progress, Direction::Descending);
+    case ListTool::ByLength:
+        return byLength(lines, progress);
     }
     return {lines.begin(), lines.end()};
 }

@@ -11,6 +11,7 @@
 
 namespace platform {
 class Collator;
+class Progress;
 }
 
 namespace lists {
@@ -29,8 +30,10 @@ enum class ListTool {
 
 // The lines the tool gives. collator tells lines equal and orders them;
 // natural order needs one with numeric collation (CollatorOptions::numeric).
+// Progress, when given, counts the work; a cancel throws platform::Cancelled.
 std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
-                                            const platform::Collator& collator);
+                                            const platform::Collator& collator,
+                                            platform::Progress* progress = nullptr);
 
 // The line without spaces and tabs at its start and end.
 std::string_view trimmed(std::string_view line);
@@ -39,6 +42,7 @@ bool isBlank(std::string_view line);
 
 // For every line, the index of the first line equal to it (itself when none
 // comes before): lines with the same index are one set of equal lines.
-std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator);
+std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator,
+                                      platform::Progress* progress = nullptr);
 
 } // namespace lists

@@ -33,19 +33,21 @@ struct Entry {
     uint32_t index;
 };
 
-bool operator<(const Entry& a, const Entry& b) {
+// Whether a comes before b: by key, descending when asked; the index breaks
+// ties, so the unstable sort gives the stable order in both directions.
+bool before(const Entry& a, const Entry& b, bool descending) {
     if (a.head0 != b.head0)
-        return a.head0 < b.head0;
+        return (a.head0 < b.head0) != descending;
     if (a.head1 != b.head1)
-        return a.head1 < b.head1;
+        return (a.head1 < b.head1) != descending;
     const int c = std::string_view(a.key, a.keySize).compare(std::string_view(b.key, b.keySize));
-    // The index breaks ties, so the unstable sort gives the stable order.
-    return c != 0 ? c < 0 : a.index < b.index;
+    return c != 0 ? (c < 0) != descending : a.index < b.index;
 }
 
-// For every input line, its place in ascending key order; equal keys keep their
-// input order.
-std::vector<uint32_t> sortedPlaces(const SortKeys& keys, platform::Progress* progress) {
+// For every input line, its place in key order; equal keys keep their input
+// order.
+std::vector<uint32_t> sortedPlaces(const SortKeys& keys, platform::Progress* progress,
+                                   bool descending) {
     const size_t n = keys.size();
     std::vector<Entry> order(n);
     for (size_t i = 0; i < n; ++i) {
@@ -58,7 +60,7 @@ std::vector<uint32_t> sortedPlaces(const SortKeys& keys, platform::Progress* pro
     std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
         if (++comparisons % 65536 == 0)
             platform::advance(progress);
-        return a < b;
+        return before(a, b, descending);
     });
     platform::advance(progress, n);
     std::vector<uint32_t> places(n);
@@ -83,14 +85,14 @@ std::string reverseCharacters(std::string_view line) {
 
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
                                         const platform::Collator& collator,
-                                        platform::Progress* progress) {
+                                        platform::Progress* progress, Direction direction) {
     if (progress)
         progress->addTotal(input.size() * 2);
     const SortKeys keys(input, collator,
                         order == SortOrder::Text ? SortKeys::Kind::Order
                                                  : SortKeys::Kind::ReversedOrder,
                         progress);
-    const std::vector<uint32_t> places = sortedPlaces(keys, progress);
+    const std::vector<uint32_t> places = sortedPlaces(keys, progress, direction == Direction::Descending);
     std::vector<std::string_view> sorted(input.size());
     for (size_t i = 0; i < input.size(); ++i)
         sorted[places[i]] = input[i];

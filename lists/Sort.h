@@ -21,6 +21,11 @@ enum class SortOrder {
     ReversedText, // by the text read from right to left: equal endings come together
 };
 
+enum class Direction {
+    Ascending,
+    Descending, // the order backwards; lines that compare equal still in input order
+};
+
 // The line with its characters in reverse order. A character is a valid UTF-8
 // sequence, or a single byte of an invalid one; for ASCII this reverses bytes.
 std::string reverseCharacters(std::string_view line);
@@ -30,6 +35,7 @@ std::string reverseCharacters(std::string_view line);
 // platform::Cancelled.
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
                                         const platform::Collator& collator,
-                                        platform::Progress* progress = nullptr);
+                                        platform::Progress* progress = nullptr,
+                                        Direction direction = Direction::Ascending);
 
 } // namespace lists

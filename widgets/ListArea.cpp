@@ -166,6 +166,10 @@ void ListArea::replaceText(std::string_view bytes) {
     SendScintilla(SCI_GOTOPOS, 0ul);
 }
 
+size_t ListArea::textSize() const {
+    return static_cast<size_t>(SendScintilla(SCI_GETLENGTH));
+}
+
 size_t ListArea::lineCount() const {
     const auto length = SendScintilla(SCI_GETLENGTH);
     if (length == 0)

@@ -29,6 +29,8 @@ class ListArea : public QsciScintilla {
     // The area's bytes, lines broken by LF, without a copy. Valid until the
     // next change of the text.
     std::string_view text() const;
+    // Its size in bytes, without moving anything.
+    size_t textSize() const;
 
     // Replaces the whole text with bytes (LF-broken) in one fill, shown from
     // its first line with the caret at the start. The fill is one undo step:

@@ -3,6 +3,7 @@
 // down, so that a small list takes as long as a large one.
 #include "app/Unit1.h"
 #include "support/AreaText.h"
+#include "support/ContextMenu.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 
@@ -26,12 +27,27 @@ using testing_support::setAreaText;
 
 namespace {
 
+using Form = testing_support::FormControls;
+
+// A list tool of the area's context menu, as a user picks it.
+std::function<void(Form&)> tool(widgets::ListArea* Form::*area, const char* caption) {
+    return [area, caption](Form& f) {
+        EXPECT_TRUE(testing_support::pickFromContextMenu(
+            f.*area, {QStringLiteral("Herramientas"), QString::fromUtf8(caption)}));
+    };
+}
+
+std::function<void(Form&)> click(QPushButton* Form::*button) {
+    return [button](Form& f) { (f.*button)->click(); };
+}
+
 struct CommandRow {
     const char* name;
-    // The areas the command reads and the one it writes, and its button.
-    std::function<std::vector<widgets::ListArea*>(testing_support::FormControls&)> inputs;
-    std::function<widgets::ListArea*(testing_support::FormControls&)> result;
-    std::function<QPushButton*(testing_support::FormControls&)> button;
+    // The areas the command reads and the one it writes (one of them for a
+    // tool, which changes its list in place), and how a user starts it.
+    std::function<std::vector<widgets::ListArea*>(Form&)> inputs;
+    std::function<widgets::ListArea*(Form&)> result;
+    std::function<void(Form&)> start;
     const char* label;
     size_t resultLines; // on the two lists of the same lines, the default action
     friend void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
@@ -39,19 +55,27 @@ struct CommandRow {
 
 const CommandRow commands[] = {
     {"compare", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1, f.Memo2}; },
-     [](auto& f) { return f.Memo3; }, [](auto& f) { return f.BitBtn1; },
-     "Comparando las listas...", 0},
+     [](auto& f) { return f.Memo3; }, click(&Form::BitBtn1), "Comparando las listas...", 0},
     {"sort", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo6}; },
-     [](auto& f) { return f.Memo7; }, [](auto& f) { return f.BitBtn2; }, "Ordenando la lista...", 100000},
+     [](auto& f) { return f.Memo7; }, click(&Form::BitBtn2), "Ordenando la lista...", 100000},
     {"affix", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo11}; },
-     [](auto& f) { return f.Memo12; }, [](auto& f) { return f.BitBtn9; },
-     "Agregando el texto...", 100000},
+     [](auto& f) { return f.Memo12; }, click(&Form::BitBtn9), "Agregando el texto...", 100000},
+    {"dedupe", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo2}; },
+     [](auto& f) { return f.Memo2; }, tool(&Form::Memo2, "Quitar duplicados"),
+     "Aplicando la herramienta...", 75000},
+    {"descending", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo6}; },
+     [](auto& f) { return f.Memo6; }, tool(&Form::Memo6, "Ordenar de mayor a menor"),
+     "Aplicando la herramienta...", 100000},
+    {"byLength", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo11}; },
+     [](auto& f) { return f.Memo11; }, tool(&Form::Memo11, "Ordenar por longitud"),
+     "Aplicando la herramienta...", 100000},
 };
 
+// The last quarter repeats lines of the first three.
 std::string manyLines(int count) {
     std::string text;
     for (int i = count; i > 0; --i)
-        text += "l\xC3\xADnea " + std::to_string(i) + "\n";
+        text += "l\xC3\xADnea " + std::to_string(i % (count / 4 * 3)) + "\n";
     return text;
 }
 
@@ -67,11 +91,17 @@ class CommandProgress : public testing::TestWithParam<CommandRow> {
     testing_support::FormControls form{window};
     const std::string input = manyLines(100000);
 
+    // What the result area holds before the command: a tool's is its input.
+    std::string before;
+
     void SetUp() override {
         window.show();
-        for (widgets::ListArea* area : GetParam().inputs(form))
+        widgets::ListArea* result = GetParam().result(form);
+        const std::vector<widgets::ListArea*> inputs = GetParam().inputs(form);
+        before = std::find(inputs.begin(), inputs.end(), result) == inputs.end() ? "antes\n" : input;
+        setAreaText(result, before);
+        for (widgets::ListArea* area : inputs)
             setAreaText(area, input);
-        setAreaText(GetParam().result(form), "antes\n");
     }
     void slowDown() {
         window.setCommandPace([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
@@ -120,24 +150,25 @@ TEST_P(CommandProgress, ACancelLeavesEveryAreaAsItWas) {
     watchAndStop(window, first, seen, [](QProgressDialog* box) {
         QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
     });
-    GetParam().button(form)->click();
+    GetParam().start(form);
 
     EXPECT_TRUE(seen.box) << "a slow command shows its progress";
     EXPECT_EQ(seen.label.toStdString(), GetParam().label);
     EXPECT_EQ(seen.cancelCaption.toStdString(), "Cancelar");
     EXPECT_TRUE(seen.cursorBusy);
     EXPECT_FALSE(seen.keyChangedArea) << "typing waits while the command reads the areas";
-    EXPECT_EQ(areaText(GetParam().result(form)), "antes\n");
+    // Compared whole: a diff of 100,000 lines would take more memory than the test.
+    EXPECT_TRUE(areaText(GetParam().result(form)) == before) << "the result changed";
     for (widgets::ListArea* area : GetParam().inputs(form))
-        EXPECT_EQ(areaText(area), input);
+        EXPECT_TRUE(areaText(area) == input) << "an input changed";
     EXPECT_EQ(progressBox(window), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(dialogs.errors.empty()) << "a cancel is no failure";
 
     // The window works as before: the same command, at full speed, runs through.
     window.setCommandPace({});
-    GetParam().button(form)->click();
-    EXPECT_NE(areaText(GetParam().result(form)), "antes\n");
+    GetParam().start(form);
+    EXPECT_NE(areaText(GetParam().result(form)), before);
     EXPECT_EQ(testing_support::areaLines(GetParam().result(form)).size(), GetParam().resultLines);
 }
 
@@ -146,10 +177,10 @@ TEST_P(CommandProgress, ClosingTheWindowCancelsTheCommandAndKeepsTheWindow) {
     Seen seen;
     watchAndStop(window, GetParam().inputs(form).front(), seen,
                  [this](QProgressDialog*) { window.close(); });
-    GetParam().button(form)->click();
+    GetParam().start(form);
     EXPECT_TRUE(seen.box);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(areaText(GetParam().result(form)), "antes\n");
+    EXPECT_TRUE(areaText(GetParam().result(form)) == before) << "the result changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandProgress, testing::ValuesIn(commands),

@@ -1,0 +1,179 @@
+#include "WindowSupport.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace bench {
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+long long peakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+PaintWatch::PaintWatch() {
+    qApp->installEventFilter(this);
+    clock_.start();
+}
+
+PaintWatch::~PaintWatch() {
+    qApp->removeEventFilter(this);
+}
+
+long long PaintWatch::paintsIn(const QString& name) const {
+    const auto it = std::find(names_.begin(), names_.end(), name);
+    return it == names_.end() ? 0 : namedPaints_[static_cast<size_t>(it - names_.begin())];
+}
+
+void PaintWatch::watchName(const QString& name) {
+    names_.push_back(name);
+    namedPaints_.push_back(0);
+}
+
+double PaintWatch::longestGapSeconds() {
+    longest_ = std::max(longest_, clock_.restart());
+    return static_cast<double>(longest_) / 1000;
+}
+
+bool PaintWatch::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return false;
+    if (paints_++ == 0)
+        first_ = clock_.elapsed();
+    longest_ = std::max(longest_, clock_.restart());
+    for (size_t i = 0; i < names_.size(); ++i)
+        for (QObject* o = object; o; o = o->parent())
+            if (o->objectName() == names_[i]) {
+                ++namedPaints_[i];
+                break;
+            }
+    return false;
+}
+
+bool reportBoxes(const BenchDialogs& dialogs, const char* step) {
+    if (dialogs.errors.empty() && dialogs.messages.empty())
+        return false;
+    const auto& shown = dialogs.errors.empty() ? dialogs.messages : dialogs.errors;
+    std::fprintf(stderr, "%s showed: %s\n", step, shown.front().c_str());
+    return true;
+}
+
+void showTab(QWidget& form, const char* tab) {
+    control<QTabWidget>(form, "PageControl1").setCurrentWidget(&control<QWidget>(form, tab));
+    settle();
+}
+
+Lap openThroughButton(QWidget& form, BenchDialogs& dialogs, const Input& input, Stopwatch& watch) {
+    dialogs.fileAnswers.push_back(input.path);
+    watch.lap();
+    control<QPushButton>(form, input.button).click();
+    settle();
+    return watch.lap();
+}
+
+void pressKey(QWidget* widget, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::string figureName(const QString& caption) {
+    std::string name;
+    for (const QChar c : caption.normalized(QString::NormalizationForm_D)) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            name += static_cast<char>(c.toLower().unicode());
+        else if (c.isSpace() && !name.empty() && name.back() != '_')
+            name += '_';
+    }
+    return name;
+}
+
+namespace {
+
+// Opens the widget's context menu and hands it to look while it shows.
+void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& look) {
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            look(*menu);
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+}
+
+QAction* entry(QMenu& menu, const QStringList& path) {
+    QMenu* in = &menu;
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+        found = nullptr;
+        for (QAction* action : in ? in->actions() : QList<QAction*>())
+            if (action->text() == caption)
+                found = action;
+        if (!found)
+            return nullptr;
+        in = found->menu();
+    }
+    return found;
+}
+
+} // namespace
+
+QStringList contextSubmenu(QWidget* widget, const QString& submenu) {
+    QStringList captions;
+    withContextMenu(widget, [&](QMenu& menu) {
+        if (QAction* action = entry(menu, {submenu}); action && action->menu())
+            for (QAction* item : action->menu()->actions())
+                if (!item->isSeparator())
+                    captions << item->text();
+    });
+    return captions;
+}
+
+bool pickFromContextMenu(QWidget* widget, const QStringList& path, const std::function<void()>& at) {
+    bool picked = false;
+    withContextMenu(widget, [&](QMenu& menu) {
+        QAction* action = entry(menu, path);
+        if (!action || !action->isEnabled())
+            return;
+        picked = true;
+        menu.close();
+        at();
+        action->trigger();
+    });
+    return picked;
+}
+
+} // namespace bench
