@@ -164,18 +164,24 @@ void ListPane::save() {
     context_.run([this] {
         if (!context_.saveDialog.Execute())
             return;
+        const std::string& path = context_.saveDialog.FileName;
         lists::ListFormat format = format_;
+        std::optional<size_t> unencodable;
+        {
+            const widgets::BusyCursor busy;
+            unencodable = lists::writeListFileIfEncodable(path, text(), format);
+        }
         // Never a substitute for a character the encoding cannot hold.
-        if (lists::firstUnencodableLine(text(), format.encoding)) {
+        if (unencodable) {
             if (!context_.dialogs.ask("La lista tiene caracteres que " +
                                       platform::encodingName(format.encoding) +
                                       " no puede guardar. ¿Guardarla en UTF-8?"))
                 return;
             format.encoding = platform::Encoding::Utf8;
             format.byteOrderMark = false;
+            const widgets::BusyCursor busy;
+            lists::writeListFile(path, text(), format);
         }
-        const widgets::BusyCursor busy;
-        lists::writeListFile(context_.saveDialog.FileName, text(), format);
         setFormat(format);
     });
 }

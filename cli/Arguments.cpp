@@ -1,18 +1,37 @@
 #include "Arguments.h"
 
+#include "Commands.h"
+
 #include "platform/Failure.h"
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 #include <sys/stat.h>
 
 namespace cli {
 namespace {
 
-constexpr std::array tools{Tool::Compare, Tool::Sort, Tool::Affix, Tool::Dedupe, Tool::Count};
 constexpr std::array actions{Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
                              Action::OnlyOne, Action::Union};
+
+// The commands an option applies to.
+class Tools {
+  public:
+    constexpr Tools(std::initializer_list<Tool> tools) {
+        for (const Tool tool : tools)
+            bits_ |= bit(tool);
+    }
+    static constexpr Tools all() { return Tools(~0u); }
+    constexpr Tools except(Tool tool) const { return Tools(bits_ & ~bit(tool)); }
+    constexpr bool has(Tool tool) const { return (bits_ & bit(tool)) != 0; }
+
+  private:
+    constexpr explicit Tools(unsigned bits) : bits_(bits) {}
+    static constexpr unsigned bit(Tool tool) { return 1u << static_cast<unsigned>(tool); }
+    unsigned bits_ = 0;
+};
 
 // The options a command takes. A value option's value is the rest of the
 // argument after "=" (long) or after the letter (short), else the next argument.
@@ -20,46 +39,21 @@ struct Option {
     char letter;           // 0 for none
     std::string_view name; // without the leading "--"
     bool takesValue;
-    bool (*appliesTo)(Tool);
+    Tools tools;
     bool (*apply)(Command&, const std::string& value); // nothing for --help
 };
 
-bool everyTool(Tool) {
-    return true;
-}
-bool collating(Tool tool) {
-    return tool == Tool::Compare || tool == Tool::Sort || tool == Tool::Dedupe;
-}
-bool sortOnly(Tool tool) {
-    return tool == Tool::Sort;
-}
-bool affixOnly(Tool tool) {
-    return tool == Tool::Affix;
-}
-bool comparing(Tool tool) {
-    return tool == Tool::Compare || tool == Tool::Dedupe;
-}
-bool keeping(Tool tool) {
-    return tool == Tool::Sort || tool == Tool::Dedupe;
-}
-bool compareOnly(Tool tool) {
-    return tool == Tool::Compare;
-}
-bool dedupeOnly(Tool tool) {
-    return tool == Tool::Dedupe;
-}
-bool splitting(Tool tool) {
-    return tool != Tool::Affix;
-}
-bool writing(Tool tool) {
-    return tool != Tool::Count;
-}
+constexpr Tools everyTool = Tools::all();
+constexpr Tools collating{Tool::Compare, Tool::Sort, Tool::Dedupe};
+constexpr Tools comparing{Tool::Compare, Tool::Dedupe};
+constexpr Tools keeping{Tool::Sort, Tool::Dedupe};
+constexpr Tools writing = everyTool.except(Tool::Count);
+constexpr Tools splitting = everyTool.except(Tool::Affix);
 
 // What an option sets in the command; false when its value is not one it takes.
-using Apply = bool (*)(Command&, const std::string& value);
-
 constexpr Option options[] = {
-    {'o', "output", true, writing, [](Command& c, const std::string& v) { return c.output = v, true; }},
+    {'o', "output", true, writing,
+     [](Command& c, const std::string& v) { return c.output = v, true; }},
     {0, "encoding", true, everyTool,
      [](Command& c, const std::string& v) {
          c.encoding = v == "auto" ? std::nullopt : platform::encodingFromName(v);
@@ -69,29 +63,38 @@ constexpr Option options[] = {
      [](Command& c, const std::string& v) {
          return (c.outputEncoding = outputEncodingFromName(v)).has_value();
      }},
-    {0, "locale", true, collating, [](Command& c, const std::string& v) { return c.locale = v, true; }},
+    {0, "locale", true, collating,
+     [](Command& c, const std::string& v) { return c.locale = v, true; }},
     {'h', "help", false, everyTool, nullptr},
-    {'r', "reversed", false, sortOnly, [](Command& c, const std::string&) { return c.reversed = true; }},
-    {0, "natural", false, sortOnly,
+    {'r', "reversed", false, Tools{Tool::Sort},
+     [](Command& c, const std::string&) { return c.reversed = true; }},
+    {0, "natural", false, Tools{Tool::Sort},
      [](Command& c, const std::string&) { return c.sortBy = SortBy::Natural, true; }},
-    {0, "descending", false, sortOnly,
+    {0, "descending", false, Tools{Tool::Sort},
      [](Command& c, const std::string&) { return c.sortBy = SortBy::Descending, true; }},
-    {0, "by-length", false, sortOnly,
+    {0, "by-length", false, Tools{Tool::Sort},
      [](Command& c, const std::string&) { return c.sortBy = SortBy::Length, true; }},
-    {0, "unique", false, keeping, [](Command& c, const std::string&) { return c.keep = Keep::Unique, true; }},
+    {0, "unique", false, keeping,
+     [](Command& c, const std::string&) { return c.keep = Keep::Unique, true; }},
     {0, "repeated", false, keeping,
      [](Command& c, const std::string&) { return c.keep = Keep::Repeated, true; }},
-    {0, "keep-order", false, dedupeOnly, [](Command& c, const std::string&) { return c.keepOrder = true; }},
+    {0, "keep-order", false, Tools{Tool::Dedupe},
+     [](Command& c, const std::string&) { return c.keepOrder = true; }},
     {0, "trim", false, comparing, [](Command& c, const std::string&) { return c.trim = true; }},
-    {0, "ignore-blank", false, comparing, [](Command& c, const std::string&) { return c.ignoreBlank = true; }},
+    {0, "ignore-blank", false, comparing,
+     [](Command& c, const std::string&) { return c.ignoreBlank = true; }},
     {0, "case-sensitive", false, collating,
      [](Command& c, const std::string&) { return c.caseSensitive = true; }},
-    {0, "count", false, compareOnly, [](Command& c, const std::string&) { return c.countOnly = true; }},
+    {0, "count", false, Tools{Tool::Compare},
+     [](Command& c, const std::string&) { return c.countOnly = true; }},
     {'z', "zero-terminated", false, splitting,
      [](Command& c, const std::string&) { return c.zeroTerminated = true; }},
-    {'p', "prefix", true, affixOnly, [](Command& c, const std::string& v) { return c.prefix = v, true; }},
-    {'s', "suffix", true, affixOnly, [](Command& c, const std::string& v) { return c.suffix = v, true; }},
-    {0, "progress", false, everyTool, [](Command& c, const std::string&) { return c.progress = true; }},
+    {'p', "prefix", true, Tools{Tool::Affix},
+     [](Command& c, const std::string& v) { return c.prefix = v, true; }},
+    {'s', "suffix", true, Tools{Tool::Affix},
+     [](Command& c, const std::string& v) { return c.suffix = v, true; }},
+    {0, "progress", false, everyTool,
+     [](Command& c, const std::string&) { return c.progress = true; }},
 };
 
 Arguments usage(std::optional<Tool> tool, std::string error) {
@@ -112,9 +115,10 @@ bool exists(const char* path) {
     return ::stat(path, &st) == 0;
 }
 
-// The operands of a tool, read into the command; an error text, or "".
+// The operands of a command, read into it; an error text, or "".
 std::string takeOperands(Command& command, const std::vector<std::string>& operands) {
-    if (command.tool == Tool::Count) {
+    const Operands kind = commandOf(command.tool).operands;
+    if (kind == Operands::Lists) {
         if (operands.empty())
             return "missing LIST";
         command.lists = operands;
@@ -122,22 +126,21 @@ std::string takeOperands(Command& command, const std::vector<std::string>& opera
             return "standard input can be only one of the lists";
         return {};
     }
-    const size_t wanted = command.tool == Tool::Compare ? 3 : 1;
+    const bool action = kind == Operands::ActionAndTwoLists;
+    const size_t wanted = action ? 3 : 1;
     if (operands.size() < wanted) {
-        if (command.tool != Tool::Compare)
-            return "missing LIST";
         static constexpr std::array names{"ACTION", "LIST1", "LIST2"};
-        return std::string("missing ") + names[operands.size()];
+        return std::string("missing ") + (action ? names[operands.size()] : "LIST");
     }
     if (operands.size() > wanted)
         return "unexpected argument " + quoted(operands[wanted]);
     auto first = operands.begin();
-    if (command.tool == Tool::Compare) {
+    if (action) {
         const std::string& name = *first++;
         bool known = false;
-        for (const Action action : actions)
-            if (name == actionName(action)) {
-                command.action = action;
+        for (const Action each : actions)
+            if (name == actionName(each)) {
+                command.action = each;
                 known = true;
             }
         if (!known)
@@ -193,7 +196,7 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
                 attached = argument.substr(2);
         }
         const std::string shown(argument.substr(0, argument.find('=')));
-        if (!option || !option->appliesTo(tool) ||
+        if (!option || !option->tools.has(tool) ||
             (attached && !option->takesValue && !argument.starts_with("--"))) {
             fail("unknown option " + quoted(argument));
             continue;
@@ -234,7 +237,7 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
 std::vector<std::string> optionNames(Tool tool) {
     std::vector<std::string> names;
     for (const Option& option : options)
-        if (option.appliesTo(tool))
+        if (option.tools.has(tool))
             names.push_back("--" + std::string(option.name));
     return names;
 }
@@ -254,19 +257,7 @@ std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
 }
 
 const char* toolName(Tool tool) {
-    switch (tool) {
-    case Tool::Compare:
-        return "compare";
-    case Tool::Sort:
-        return "sort";
-    case Tool::Affix:
-        return "affix";
-    case Tool::Dedupe:
-        return "dedupe";
-    case Tool::Count:
-        return "count";
-    }
-    return "";
+    return commandOf(tool).name.data();
 }
 
 const char* actionName(Action action) {
@@ -290,9 +281,9 @@ Arguments parseArguments(int argc, const char* const argv[]) {
     if (argc < 2)
         return result; // the window
     const std::string_view first = argv[1];
-    for (const Tool tool : tools)
-        if (first == toolName(tool))
-            return parseCommand(tool, argc, argv);
+    for (const CommandSpec& command : commands())
+        if (first == command.name)
+            return parseCommand(command.tool, argc, argv);
     if (first == "--help" || first == "-h") {
         result.kind = Arguments::Kind::Help;
         return result;
@@ -305,9 +296,9 @@ Arguments parseArguments(int argc, const char* const argv[]) {
         return usage(std::nullopt, "unknown option " + quoted(first));
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with("-") || !exists(argv[i]))
-            return usage(std::nullopt, i == 1 ? "unknown command " + quoted(first)
-                                              : quoted(argv[i]) +
-                                                    " is not a file to open in the window");
+            return usage(std::nullopt,
+                         i == 1 ? "unknown command " + quoted(first)
+                                : quoted(argv[i]) + " is not a file to open in the window");
     result.windowFiles.assign(argv + 1, argv + argc);
     return result; // file names only: the window, with them in its lists
 }

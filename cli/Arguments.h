@@ -10,6 +10,8 @@
 
 namespace cli {
 
+// The commands; cli/Commands.cpp holds the table of them, a row for each in
+// this order.
 enum class Tool { Compare, Sort, Affix, Dedupe, Count };
 
 // The actions of the comparison, by their command-line names: the window's

@@ -1,17 +1,13 @@
 #include "Help.h"
 
+#include "Commands.h"
 #include "platform/Encoding.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace cli {
 namespace {
-
-constexpr const char* compareUsage = "tarnel compare [OPTION...] ACTION LIST1 LIST2";
-constexpr const char* sortUsage = "tarnel sort [OPTION...] [--reversed] LIST";
-constexpr const char* affixUsage = "tarnel affix [OPTION...] [--prefix TEXT] [--suffix TEXT] LIST";
-constexpr const char* dedupeUsage = "tarnel dedupe [OPTION...] [--keep-order] LIST";
-constexpr const char* countUsage = "tarnel count [OPTION...] LIST...";
 
 // The help line of every option, by the long name the parser's table gives;
 // a tool's help lists the options that table gives that tool, in its order.
@@ -40,7 +36,8 @@ constexpr OptionHelp optionHelps[] = {
 )"},
     {"--natural", R"(      --natural       numbers in the lines by their value: img2 before img10
 )"},
-    {"--descending", R"(      --descending    from the last in the order to the first; equal lines keep
+    {"--descending",
+     R"(      --descending    from the last in the order to the first; equal lines keep
                       their order
 )"},
     {"--by-length", R"(      --by-length     the shortest lines first, by characters
@@ -54,7 +51,8 @@ constexpr OptionHelp optionHelps[] = {
 )"},
     {"--trim", R"(      --trim          spaces and tabs at a line's start and end do not count
 )"},
-    {"--ignore-blank", R"(      --ignore-blank  blank lines (nothing but spaces and tabs) are in no list
+    {"--ignore-blank",
+     R"(      --ignore-blank  blank lines (nothing but spaces and tabs) are in no list
 )"},
     {"--case-sensitive", R"(      --case-sensitive
                       letter case counts: "Casa" no longer equals "casa"
@@ -123,41 +121,32 @@ Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.
 } // namespace
 
 std::string usageText(std::optional<Tool> tool) {
-    if (!tool)
-        return std::string("Usage: tarnel [FILE...]\n       ") + compareUsage + "\n       " +
-               sortUsage + "\n       " + affixUsage + "\n       " + dedupeUsage + "\n       " +
-               countUsage + "\n       tarnel --help | --version\n";
-    switch (*tool) {
-    case Tool::Compare:
-        return std::string("Usage: ") + compareUsage + "\n";
-    case Tool::Sort:
-        return std::string("Usage: ") + sortUsage + "\n";
-    case Tool::Affix:
-        return std::string("Usage: ") + affixUsage + "\n";
-    case Tool::Dedupe:
-        return std::string("Usage: ") + dedupeUsage + "\n";
-    case Tool::Count:
-        return std::string("Usage: ") + countUsage + "\n";
-    }
-    return {};
+    if (tool)
+        return std::string("Usage: ") + commandOf(*tool).usage + "\n";
+    std::string text = "Usage: tarnel [FILE...]\n";
+    for (const CommandSpec& command : commands())
+        text += std::string("       ") + command.usage + "\n";
+    return text + "       tarnel --help | --version\n";
 }
 
 std::string helpText(std::optional<Tool> tool) {
     std::string text = usageText(tool);
-    if (!tool)
-        return text + R"(
+    if (tool)
+        return text + commandOf(*tool).help + optionsOf(*tool) + listsAndExit();
+    text += R"(
 Without a command, or with file names only, tarnel opens its window (with one
 or two files in the lists of its compare page). With a
 command it runs one list tool and writes the result to standard output, with no
 window and no display; the lines are those the window gives.
 
 Commands:
-  compare   the lines of one list that the other has, or has not
-  sort      the lines of a list in the order of the locale, or by their endings
-  affix     every line of a list with a text before and after it
-  dedupe    the lines of a list without repetitions
-  count     how many lines each list has
-
+)";
+    for (const CommandSpec& command : commands()) {
+        std::string name(command.name);
+        name.resize(std::max<size_t>(name.size(), 8), ' ');
+        text += "  " + name + "  " + command.summary + "\n";
+    }
+    return text + R"(
 Lines are equal when the collation rules of the locale give them the same key
 at secondary strength: letters and accents count, letter case, width variants
 and compatibility forms do not. "Casa" equals "casa", "arbol" does not equal
@@ -167,50 +156,7 @@ Options:
   -h, --help      print this help, or with a command that command's help
       --version   print the version
 )" + listsAndExit() +
-               "\nSee 'tarnel COMMAND --help' and 'man tarnel'.\n";
-
-    switch (*tool) {
-    case Tool::Compare:
-        text += R"(
-The lines that ACTION keeps, in the order of their list, with their own letter
-case, as often as they occur there. Lines are equal without regard to letter
-case, under the collation rules of the locale.
-
-Actions:
-  1-not-2    the lines of LIST1 that are not in LIST2
-  2-not-1    the lines of LIST2 that are not in LIST1
-  both       the lines of LIST1 that are also in LIST2
-  only-one   the lines of LIST1 not in LIST2, then those of LIST2 not in LIST1
-  union      the lines of LIST1, then those of LIST2, the first of each set of
-             equal lines
-)";
-        break;
-    case Tool::Sort:
-        text += R"(
-The lines of LIST in the order of the locale's collation rules, without regard
-to letter case; lines that compare equal keep their order, none is dropped.
-)";
-        break;
-    case Tool::Affix:
-        text += R"(
-Every line of LIST, blank lines too, with a text before and a text after it.
-)";
-        break;
-    case Tool::Dedupe:
-        text += R"(
-The lines of LIST, the first of each set of equal lines, in the order of the
-locale (or, with --keep-order, in the list's order). Lines are equal without
-regard to letter case, under the collation rules of the locale.
-)";
-        break;
-    case Tool::Count:
-        text += R"(
-How many lines each LIST has, and their total when there are more than one; a
-last line without a line break counts.
-)";
-        break;
-    }
-    return text + optionsOf(*tool) + listsAndExit();
+           "\nSee 'tarnel COMMAND --help' and 'man tarnel'.\n";
 }
 
 std::string versionText() {

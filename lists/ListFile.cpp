@@ -26,10 +26,6 @@ DetectedEncoding encodingOfFile(const std::string& path, const std::string& show
     return detector.result(shownPath, platform::legacyEncodingFromEnvironment());
 }
 
-size_t lineBreaksIn(std::string_view text) {
-    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
 } // namespace
 
 DetectedEncoding chosenEncoding(Encoding encoding, std::string_view fileStart) {
@@ -159,6 +155,11 @@ ListDocument readListFile(const std::string& path, const std::string& shownPath,
 ListFileEncoder::ListFileEncoder(const ListFormat& format) : format_(format) {}
 
 void ListFileEncoder::encode(std::string_view text, std::string& out) {
+    if (const std::optional<size_t> line = append(text, out))
+        throw platform::Failure::unencodable(*line, platform::encodingName(format_.encoding));
+}
+
+std::optional<size_t> ListFileEncoder::append(std::string_view text, std::string& out) {
     if (!started_) {
         started_ = true;
         if (format_.byteOrderMark)
@@ -176,18 +177,16 @@ void ListFileEncoder::encode(std::string_view text, std::string& out) {
         broken = broken_;
     }
     if (const std::optional<size_t> at = platform::encode(format_.encoding, broken, out))
-        throw platform::Failure::unencodable(lines_ + lineBreaksIn(broken.substr(0, *at)) + 1,
-                                             platform::encodingName(format_.encoding));
-    lines_ += lineBreaksIn(text);
+        return lines_ + countBreaks(broken.substr(0, *at)) + 1;
+    lines_ += countBreaks(text);
+    return std::nullopt;
 }
 
 std::optional<size_t> firstUnencodableLine(std::string_view text, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return std::nullopt;
     std::string bytes;
-    if (const std::optional<size_t> at = platform::encode(encoding, text, bytes))
-        return lineBreaksIn(text.substr(0, *at)) + 1;
-    return std::nullopt;
+    return ListFileEncoder(ListFormat{encoding, false, LineBreak::Lf}).append(text, bytes);
 }
 
 std::string listFileBytes(std::string_view text, const ListFormat& format) {
@@ -196,11 +195,22 @@ std::string listFileBytes(std::string_view text, const ListFormat& format) {
     return bytes;
 }
 
-void writeListFile(const std::string& path, std::string_view text, const ListFormat& format) {
-    if (format == ListFormat{})
+std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
+                                               const ListFormat& format) {
+    if (format == ListFormat{}) {
         platform::writeFileAtomically(path, text); // the text is the file: no copy
-    else
-        platform::writeFileAtomically(path, listFileBytes(text, format));
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (const std::optional<size_t> line = ListFileEncoder(format).append(text, bytes))
+        return line;
+    platform::writeFileAtomically(path, bytes);
+    return std::nullopt;
+}
+
+void writeListFile(const std::string& path, std::string_view text, const ListFormat& format) {
+    if (const std::optional<size_t> line = writeListFileIfEncodable(path, text, format))
+        throw platform::Failure::unencodable(*line, platform::encodingName(format.encoding));
 }
 
 } // namespace lists

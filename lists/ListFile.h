@@ -100,6 +100,9 @@ class ListFileEncoder {
     // line (counted over every piece) of the first character that the
     // encoding cannot hold.
     void encode(std::string_view text, std::string& out);
+    // The same without throwing: the line of the first character the encoding
+    // cannot hold, out then holding the bytes before it.
+    std::optional<size_t> append(std::string_view text, std::string& out);
 
   private:
     ListFormat format_;
@@ -117,5 +120,9 @@ std::string listFileBytes(std::string_view text, const ListFormat& format);
 
 // Writes text in format, atomically. Throws platform::Failure.
 void writeListFile(const std::string& path, std::string_view text, const ListFormat& format);
+// The same, encoding the text once, but where the encoding cannot hold a
+// character it writes nothing and gives that character's line (from 1).
+std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
+                                               const ListFormat& format);
 
 } // namespace lists

@@ -1,17 +1,14 @@
 #include "ListText.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-
 
 namespace lists {
 
 std::string_view lineBreakBytes(LineBreak lineBreak) {
     return lineBreak == LineBreak::CrLf ? std::string_view("\r\n") : std::string_view("\n");
 }
-
-namespace {
 
 size_t countBreaks(std::string_view text, char separator) {
     size_t count = 0;
@@ -26,8 +23,6 @@ size_t countBreaks(std::string_view text, char separator) {
     }
     return count;
 }
-
-} // namespace
 
 SplitText splitLines(std::string_view text, char separator) {
     SplitText split;
@@ -68,47 +63,83 @@ std::string joinLines(Lines lines) {
 
 namespace {
 
-// One bit a byte of word that equals the byte in every lane of pattern.
-uint64_t bytesEqual(uint64_t word, uint64_t pattern) {
-    const uint64_t x = word ^ pattern;
-    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-    return ~(((x & low7) + low7) | x | low7);
+// Sixteen bytes in one register: SSE2 on x86-64, NEON on ARM. Comparing two
+// gives -1 in each equal lane.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// The sum of the eight bytes of word.
+size_t byteSum(uint64_t word) {
+    constexpr uint64_t evenBytes = 0x00FF00FF00FF00FFull;
+    const uint64_t pairs = (word & evenBytes) + ((word >> 8) & evenBytes);
+    return static_cast<size_t>((pairs * 0x0001000100010001ull) >> 48);
 }
 
-} // namespace
+size_t laneSum(Bytes16 lanes) {
+    uint64_t words[2];
+    std::memcpy(words, &lanes, sizeof words);
+    return byteSum(words[0]) + byteSum(words[1]);
+}
 
-size_t countLines(std::string_view bytes) {
-    constexpr uint64_t lf = 0x0A0A0A0A0A0A0A0Aull, cr = 0x0D0D0D0D0D0D0D0Dull;
-    size_t breaks = 0;
+// The line ends in bytes: every separator; with LF (crToo), also every CR
+// that no LF follows within bytes.
+template <bool crToo> size_t countEnds(std::string_view bytes, char separator) {
+    size_t count = 0;
     size_t crs = 0, crLfs = 0;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    for (; end - p >= 8; p += 8) {
-        uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        breaks += static_cast<size_t>(std::popcount(bytesEqual(word, lf)));
-        if (const uint64_t crBits = bytesEqual(word, cr)) {
-            // A CR followed by LF ends one line with the LF; the byte after the
-            // word's last CR is the next word's first.
-            crs += static_cast<size_t>(std::popcount(crBits));
-            const uint64_t lfBits = bytesEqual(word, lf);
-            crLfs += static_cast<size_t>(std::popcount((crBits << 8) & lfBits));
-            if ((crBits >> 56) && end - p > 8 && p[8] == '\n')
-                ++crLfs;
+    const auto sep = static_cast<unsigned char>(separator);
+    // Sixteen bytes a step and the sixteen after each one's first, for the LF
+    // after a CR; every lane counts up to 255 steps before it is summed.
+    while (end - p >= 17) {
+        const size_t steps = std::min<size_t>(255, static_cast<size_t>(end - p - 1) / 16);
+        Bytes16 ends{}, crLanes{}, crLfLanes{};
+        for (size_t i = 0; i < steps; ++i, p += 16) {
+            Bytes16 here;
+            std::memcpy(&here, p, sizeof here);
+            const auto isEnd = reinterpret_cast<Bytes16>(here == sep);
+            ends -= isEnd;
+            if constexpr (crToo) {
+                Bytes16 next;
+                std::memcpy(&next, p + 1, sizeof next);
+                const auto isCr = reinterpret_cast<Bytes16>(here == '\r');
+                crLanes -= isCr;
+                crLfLanes -= isCr & reinterpret_cast<Bytes16>(next == '\n');
+            }
         }
+        count += laneSum(ends);
+        crs += laneSum(crLanes);
+        crLfs += laneSum(crLfLanes);
     }
     for (; p < end; ++p) {
-        if (*p == '\n')
-            ++breaks;
-        else if (*p == '\r') {
+        if (*p == separator)
+            ++count;
+        else if (crToo && *p == '\r') {
             ++crs;
             if (p + 1 < end && p[1] == '\n')
                 ++crLfs;
         }
     }
-    const size_t lines = breaks + crs - crLfs;
-    const bool lastEnded = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
-    return lines + (!bytes.empty() && !lastEnded);
+    return count + crs - crLfs;
+}
+
+} // namespace
+
+void LineCounter::feed(std::string_view piece) {
+    if (piece.empty())
+        return;
+    ends_ +=
+        separator_ == '\n' ? countEnds<true>(piece, '\n') : countEnds<false>(piece, separator_);
+    if (afterCr_ && piece.front() == '\n')
+        --ends_; // the CR before it and this LF end one line
+    const char last = piece.back();
+    afterCr_ = separator_ == '\n' && last == '\r';
+    openLine_ = last != separator_ && !afterCr_;
+}
+
+size_t countLines(std::string_view bytes) {
+    LineCounter counter;
+    counter.feed(bytes);
+    return counter.lines();
 }
 
 } // namespace lists

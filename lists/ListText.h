@@ -26,10 +26,30 @@ struct SplitText {
 // separator: NUL for the NUL-ended lines of file-name lists.
 SplitText splitLines(std::string_view text, char separator = '\n');
 
+// How many times separator occurs in text: the line breaks of a text.
+size_t countBreaks(std::string_view text, char separator = '\n');
+
 // The number of lines of a list file's bytes or a list area's text: CR LF, a
 // lone CR and a lone LF each end one, and a last line without a break counts.
 // Fast: whole words at a time, nothing allocated.
 size_t countLines(std::string_view bytes);
+
+// countLines over bytes that come in pieces, a CR LF split between two pieces
+// ending one line. With NUL as the separator, only NUL ends a line (the lines
+// of splitLines with NUL).
+class LineCounter {
+  public:
+    explicit LineCounter(char separator = '\n') : separator_(separator) {}
+    void feed(std::string_view piece);
+    // The lines of every piece so far, a last one without its end too.
+    size_t lines() const { return ends_ + (openLine_ ? 1 : 0); }
+
+  private:
+    char separator_;
+    size_t ends_ = 0;
+    bool afterCr_ = false;  // the last piece ended with a CR
+    bool openLine_ = false; // bytes after the last end
+};
 
 // The text of a command's result: every line followed by LF.
 std::string joinLines(Lines lines);

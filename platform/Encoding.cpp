@@ -264,12 +264,56 @@ std::optional<size_t> encodeLegacy(std::string_view text, const SingleByteTable&
 
 } // namespace
 
+namespace {
+
+// Every encoding once, in the order a user is offered them: the name a person
+// reads, the name the command line takes, and the byte-order mark.
+struct EncodingNames {
+    Encoding encoding;
+    std::string_view name;
+    std::string_view key;
+    std::string_view mark;
+};
+
+constexpr EncodingNames encodingTable[] = {
+    {Encoding::Utf8, "UTF-8", "utf-8", "\xEF\xBB\xBF"},
+    {Encoding::Utf16Le, "UTF-16 LE", "utf-16le", "\xFF\xFE"},
+    {Encoding::Utf16Be, "UTF-16 BE", "utf-16be", "\xFE\xFF"},
+    {Encoding::Windows1252, "Windows-1252", "windows-1252", ""},
+    {Encoding::Windows1250, "Windows-1250", "windows-1250", ""},
+    {Encoding::Windows1251, "Windows-1251", "windows-1251", ""},
+    {Encoding::Windows1253, "Windows-1253", "windows-1253", ""},
+    {Encoding::Windows1254, "Windows-1254", "windows-1254", ""},
+    {Encoding::Windows1255, "Windows-1255", "windows-1255", ""},
+    {Encoding::Windows1256, "Windows-1256", "windows-1256", ""},
+    {Encoding::Windows1257, "Windows-1257", "windows-1257", ""},
+    {Encoding::Windows1258, "Windows-1258", "windows-1258", ""},
+    {Encoding::Windows874, "Windows-874", "windows-874", ""},
+};
+
+const EncodingNames& namesOf(Encoding encoding) {
+    for (const EncodingNames& names : encodingTable)
+        if (names.encoding == encoding)
+            return names;
+    return encodingTable[0]; // every value of the enumeration is in the table
+}
+
+// A name without case, dashes, underscores or spaces: "UTF_16 le" -> "utf16le".
+std::string spellingKey(std::string_view name) {
+    std::string key = lower(name);
+    std::erase_if(key, [](char c) { return c == '-' || c == '_' || c == ' '; });
+    return key;
+}
+
+} // namespace
+
 const std::vector<Encoding>& allEncodings() {
-    static const std::vector<Encoding> all = {
-        Encoding::Utf8,        Encoding::Utf16Le,     Encoding::Utf16Be,     Encoding::Windows1252,
-        Encoding::Windows1250, Encoding::Windows1251, Encoding::Windows1253, Encoding::Windows1254,
-        Encoding::Windows1255, Encoding::Windows1256, Encoding::Windows1257, Encoding::Windows1258,
-        Encoding::Windows874};
+    static const std::vector<Encoding> all = [] {
+        std::vector<Encoding> encodings;
+        for (const EncodingNames& names : encodingTable)
+            encodings.push_back(names.encoding);
+        return encodings;
+    }();
     return all;
 }
 
@@ -282,62 +326,26 @@ bool isLegacy(Encoding encoding) {
 }
 
 std::string encodingName(Encoding encoding) {
-    switch (encoding) {
-    case Encoding::Utf8:
-        return "UTF-8";
-    case Encoding::Utf16Le:
-        return "UTF-16 LE";
-    case Encoding::Utf16Be:
-        return "UTF-16 BE";
-    default:
-        return "Windows-" + std::to_string(static_cast<int>(encoding));
-    }
+    return std::string(namesOf(encoding).name);
 }
 
 std::string encodingKey(Encoding encoding) {
-    switch (encoding) {
-    case Encoding::Utf8:
-        return "utf-8";
-    case Encoding::Utf16Le:
-        return "utf-16le";
-    case Encoding::Utf16Be:
-        return "utf-16be";
-    default:
-        return "windows-" + std::to_string(static_cast<int>(encoding));
-    }
+    return std::string(namesOf(encoding).key);
 }
 
 std::optional<Encoding> encodingFromName(std::string_view name) {
-    std::string key = lower(name);
-    std::erase_if(key, [](char c) { return c == '-' || c == '_' || c == ' '; });
-    if (key == "utf8")
-        return Encoding::Utf8;
-    if (key == "utf16le")
-        return Encoding::Utf16Le;
-    if (key == "utf16be")
-        return Encoding::Utf16Be;
-    for (std::string_view prefix : {"windows", "cp"}) {
-        if (!key.starts_with(prefix))
-            continue;
-        const std::string number = key.substr(prefix.size());
-        for (Encoding e : allEncodings())
-            if (isLegacy(e) && number == std::to_string(static_cast<int>(e)))
-                return e;
-    }
+    std::string key = spellingKey(name);
+    // "cp1252" is the other usual spelling of a Windows page.
+    if (key.starts_with("cp"))
+        key = "windows" + key.substr(2);
+    for (const EncodingNames& names : encodingTable)
+        if (key == spellingKey(names.key))
+            return names.encoding;
     return std::nullopt;
 }
 
 std::string_view byteOrderMark(Encoding encoding) {
-    switch (encoding) {
-    case Encoding::Utf8:
-        return "\xEF\xBB\xBF";
-    case Encoding::Utf16Le:
-        return "\xFF\xFE";
-    case Encoding::Utf16Be:
-        return "\xFE\xFF";
-    default:
-        return {};
-    }
+    return namesOf(encoding).mark;
 }
 
 Encoding legacyEncodingOf(std::string_view localeName) {

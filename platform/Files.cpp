@@ -134,9 +134,19 @@ std::string readAllFrom(int fd, const std::string& shownPath) {
 
 void readInBlocks(int fd, const std::string& shownPath,
                   const std::function<void(std::string_view)>& take) {
-    std::vector<char> buffer(readBlockSize);
-    while (const size_t n = readSome(fd, buffer.data(), buffer.size(), shownPath))
-        take(std::string_view(buffer.data(), n));
+    readInBlocksWhile(fd, shownPath, [&take](std::string_view block) {
+        take(block);
+        return true;
+    });
+}
+
+bool readInBlocksWhile(int fd, const std::string& shownPath,
+                       const std::function<bool(std::string_view)>& take, size_t blockSize) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(blockSize);
+    while (const size_t n = readSome(fd, buffer.get(), blockSize, shownPath))
+        if (!take(std::string_view(buffer.get(), n)))
+            return false;
+    return true;
 }
 
 void writeAllTo(int fd, std::string_view bytes, const std::string& shownPath) {

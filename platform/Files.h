@@ -53,6 +53,12 @@ std::string readAllFrom(int fd, const std::string& shownPath);
 void readInBlocks(int fd, const std::string& shownPath,
                   const std::function<void(std::string_view)>& take);
 
+// As readInBlocks, in blocks of at most blockSize, stopping at the first block
+// for which take gives false; gives whether the end was reached.
+bool readInBlocksWhile(int fd, const std::string& shownPath,
+                       const std::function<bool(std::string_view)>& take,
+                       size_t blockSize = readBlockSize);
+
 // Writes every byte to an open descriptor. Throws "Stream write error" when it
 // takes fewer; shownPath names it on the command line (empty: standard output).
 void writeAllTo(int fd, std::string_view bytes, const std::string& shownPath = {});

@@ -1,27 +1,16 @@
-// Tarnel: start-up. A command runs without a window; otherwise the window is
-// built (and the session read) before it shows. Above both the window and the
-// command line, which know nothing of each other.
+// Tarnel: a command runs here, with nothing of the window loaded; without one,
+// the window program takes this process's place.
 
-#include "app/Startup.h"
-#include "app/Unit1.h"
-#include "cli/Arguments.h"
+#include "WindowLauncher.h"
 #include "cli/Run.h"
 
 #include <csignal>
-#include <memory>
 
 int main(int argc, char* argv[]) {
-    // Past the file-size limit a write should fail and be reported, not end the
-    // program with every unsaved list.
+    // Past the file-size limit a write should fail and be reported, not end
+    // the program.
     std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> code = cli::run(argc, argv))
         return *code;
-    // File names alone open the window with them in the compare page's lists.
-    const std::vector<std::string> files = cli::parseArguments(argc, argv).windowFiles;
-    return app::runApplication(argc, argv, [&files] {
-        auto window = std::make_unique<TForm1>();
-        if (!files.empty())
-            window->openLists(files);
-        return window;
-    });
+    return program::startWindow(argv);
 }

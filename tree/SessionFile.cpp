@@ -134,13 +134,36 @@ std::string keepSessionFileAside(const std::string& directory) {
     }
 }
 
+namespace {
+
+constexpr platform::Encoding Utf8 = platform::Encoding::Utf8;
+
+// Whether the next start would take these bytes, without a mark, for UTF-8
+// text that starts where they start (a U+FEFF first would be taken for a mark).
+bool readAsUtf8(std::string_view bytes) {
+    try {
+        const lists::DetectedEncoding found = lists::detectEncoding(
+            bytes, std::string(sessionFileName), platform::legacyEncodingFromEnvironment());
+        return found.encoding == Utf8 && !found.byteOrderMark;
+    } catch (const platform::Failure&) {
+        return false; // NUL bytes: refused either way, and kept aside at the next start
+    }
+}
+
+} // namespace
+
 std::string sessionFileBytes(const lists::LineList& lines, lists::DetectedEncoding encoding) {
     const std::string text = lines.Text();
     std::string bytes;
     if (encoding.byteOrderMark)
         bytes.append(platform::byteOrderMark(encoding.encoding));
-    if (platform::encode(encoding.encoding, text, bytes))
-        bytes = text; // UTF-8 keeps every character, and the next start reads it so
+    if (platform::encode(encoding.encoding, text, bytes)) {
+        // UTF-8 keeps every character. Stray bytes among them could make the
+        // next start take the file for a legacy page, a first U+FEFF for a
+        // mark: then a mark of its own says UTF-8.
+        bytes = readAsUtf8(text) ? std::string() : std::string(platform::byteOrderMark(Utf8));
+        bytes += text;
+    }
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "support/AreaText.h"
+#include "support/AreaView.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -15,17 +16,13 @@
 #include <string>
 
 using testing_support::areaText;
+using testing_support::expectShownFromTheStart;
+using testing_support::numberedLines;
+using testing_support::scrollFarDown;
 using testing_support::TempDir;
 using Sci = QsciScintillaBase;
 
 namespace {
-
-std::string numbered(const char* word, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += word + std::to_string(i) + "\n";
-    return text;
-}
 
 class ListFills : public testing::Test {
   protected:
@@ -34,16 +31,6 @@ class ListFills : public testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    // The area scrolled to its end with the caret there, as a user leaves it.
-    static void scrollToEnd(widgets::ListArea* area) {
-        area->SendScintilla(Sci::SCI_DOCUMENTEND);
-        QApplication::processEvents();
-        ASSERT_GT(area->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), 100);
-    }
-    static void expectFirstLineShown(const widgets::ListArea* area) {
-        EXPECT_EQ(area->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), 0);
-        EXPECT_EQ(area->SendScintilla(Sci::SCI_GETCURRENTPOS), 0);
-    }
     static void undoKey(widgets::ListArea* area) {
         area->setFocus();
         QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
@@ -57,15 +44,15 @@ class ListFills : public testing::Test {
 
 TEST_F(ListFills, AbrirShowsTheFileFromItsFirstLineAndCtrlZGivesBackTheList) {
     form.PageControl1->setCurrentWidget(form.TabSheet1);
-    const std::string typed = numbered("escrita ", 1729);
+    const std::string typed = numberedLines("escrita ", 1729);
     form.Memo1->setText(typed);
-    scrollToEnd(form.Memo1);
+    scrollFarDown(*form.Memo1);
     const std::string path = dir.file("abierta.txt");
-    TempDir::write(path, numbered("abierta ", 1729));
+    TempDir::write(path, numberedLines("abierta ", 1729));
     dialogs.fileAnswers.push_back(path);
     form.BitBtn3->click();
-    ASSERT_EQ(areaText(form.Memo1), numbered("abierta ", 1729));
-    expectFirstLineShown(form.Memo1);
+    ASSERT_EQ(areaText(form.Memo1), numberedLines("abierta ", 1729));
+    expectShownFromTheStart(*form.Memo1);
 
     undoKey(form.Memo1);
     EXPECT_EQ(areaText(form.Memo1), typed);
@@ -86,17 +73,17 @@ TEST_F(ListFills, EachToolsResultShowsFromItsFirstLineAndCtrlZGivesBackTheOldRes
     for (const auto& t : tools) {
         SCOPED_TRACE(t.name);
         form.PageControl1->setCurrentWidget(t.page);
-        t.source->setText(numbered("primera ", 1500));
+        t.source->setText(numberedLines("primera ", 1500));
         t.command->click();
         const std::string first = areaText(t.result);
         ASSERT_FALSE(first.empty());
-        scrollToEnd(t.result);
+        scrollFarDown(*t.result);
 
-        t.source->setText(numbered("segunda ", 1500));
+        t.source->setText(numberedLines("segunda ", 1500));
         t.command->click();
         const std::string second = areaText(t.result);
         ASSERT_NE(second, first);
-        expectFirstLineShown(t.result);
+        expectShownFromTheStart(*t.result);
 
         undoKey(t.result);
         EXPECT_EQ(areaText(t.result), first);

@@ -1,4 +1,5 @@
 #include "cli/Arguments.h"
+#include "cli/Commands.h"
 #include "cli/ProgressBar.h"
 #include "cli/Help.h"
 #include "support/TempDir.h"
@@ -258,6 +259,33 @@ TEST(Help, TheHelpsAndTheManPageNameEveryOptionOfTheParsersTable) {
             EXPECT_NE(manPage.find(manSpelling(name)), std::string::npos) << name;
         }
     }
+}
+
+// The table of commands is the one list too: the man page's synopsis names
+// exactly its commands, in its order, and describes each under COMMANDS.
+TEST(Help, TheManPageHoldsTheCommandsOfTheTable) {
+    std::ifstream page(TARNEL_MAN_PAGE);
+    std::vector<std::string> synopsis, described;
+    bool inSynopsis = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line.starts_with(".SH"))
+            inSynopsis = line == ".SH SYNOPSIS";
+        if (inSynopsis && line.starts_with(".B tarnel "))
+            synopsis.push_back(line.substr(10));
+        if (line.starts_with(".BI \""))
+            described.push_back(line.substr(5, line.find(' ', 5) - 5));
+    }
+    std::vector<std::string> table;
+    for (const cli::CommandSpec& command : cli::commands()) {
+        table.emplace_back(command.name);
+        EXPECT_NE(std::find(described.begin(), described.end(), std::string(command.name)),
+                  described.end())
+            << command.name << " has no entry under COMMANDS";
+        EXPECT_TRUE(std::string(command.usage).starts_with("tarnel " + table.back() + " "))
+            << command.usage;
+        EXPECT_EQ(cli::toolName(command.tool), command.name);
+    }
+    EXPECT_EQ(synopsis, table);
 }
 
 } // namespace

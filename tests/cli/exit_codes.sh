@@ -110,6 +110,13 @@ printf 'b\0A\nx\0a\0' >names0
     fail "dedupe -z from a pipe"
 [ "$("$TARNEL" count -z names0)" = "3 names0" ] || fail "count -z"
 
+# count: standard input (UTF-16 here) beside files, the total; a NUL far into a
+# file refuses it, and nothing is printed.
+[ "$(printf '\xff\xfea\0\r\0\n\0b\0' | "$TARNEL" count - list.txt utf16.txt)" = "$(printf '2 -\n3 list.txt\n1 utf16.txt\n6 total')" ] ||
+    fail "count of a pipe and files: $(printf '\xff\xfea\0\r\0\n\0b\0' | "$TARNEL" count - list.txt utf16.txt)"
+failure "tarnel: cannot open 'late.txt': it holds NUL bytes and is not a text file" count list.txt late.txt
+[ ! -s out ] || fail "count printed the counts of a command that failed"
+
 # Helps and version: standard output, exit code 0.
 for arguments in "--help" "-h" "compare --help" "sort -h" "affix list.txt --help"; do
     code=0

@@ -4,6 +4,8 @@
 #include "FuzzCheck.h"
 #include "lists/Affix.h"
 #include "lists/AffixStream.h"
+#include "lists/EncodingDetection.h"
+#include "platform/Encoding.h"
 #include "platform/Failure.h"
 
 #include <functional>
@@ -37,12 +39,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         window = lists::listFileBytes(
             lists::addAffixes(prefix, suffix, lists::splitLines(text.text).lines), text.format);
     });
+    // As the command line streams a file: its encoding found in a first pass,
+    // then each block's lines encoded as they come.
     std::string streamed;
     const auto streamRefusal = refusalOf([&] {
-        lists::AffixStream stream(prefix, suffix, "f");
+        lists::EncodingDetector detector;
         for (size_t at = 0; at < file.size(); at += step)
-            stream.feed(file.substr(at, step), streamed);
-        stream.finish(streamed);
+            detector.feed(file.substr(at, step));
+        const lists::DetectedEncoding encoding =
+            detector.result("f", platform::legacyEncodingFromEnvironment());
+        lists::AffixStream stream(prefix, suffix, "f", encoding);
+        lists::ListFileEncoder encoder({encoding.encoding, encoding.byteOrderMark});
+        std::string block;
+        for (size_t at = 0; at < file.size(); at += step) {
+            stream.feed(file.substr(at, step), block);
+            encoder.encode(block, streamed);
+            block.clear();
+        }
+        stream.finish(block);
+        encoder.encode(block, streamed);
     });
     fuzz::check(windowRefusal == streamRefusal, "the same refusal as the window");
     if (!windowRefusal)

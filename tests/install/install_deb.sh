@@ -17,7 +17,8 @@ for library in libc6 libstdc++6 libicu72 libqt6core6 libqt6gui6 libqt6widgets6; 
     [[ ", $depends," == *", $library "* ]] || fail "does not depend on $library"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/tarnel ./usr/share/applications/example.tarnel.Tarnel.desktop \
+for f in ./usr/bin/tarnel ./usr/libexec/tarnel/tarnel-window \
+    ./usr/share/applications/example.tarnel.Tarnel.desktop \
     ./usr/share/metainfo/example.tarnel.Tarnel.metainfo.xml ./usr/share/man/man1/tarnel.1 \
     ./usr/share/icons/hicolor/scalable/apps/example.tarnel.Tarnel.svg \
     ./usr/share/icons/hicolor/48x48/apps/example.tarnel.Tarnel.png; do
@@ -25,6 +26,7 @@ for f in ./usr/bin/tarnel ./usr/share/applications/example.tarnel.Tarnel.desktop
 done
 # Nothing of the build (libraries, tests, benchmarks) goes with it.
 [ "$(grep -c '^./usr/bin/.' <<<"$contents")" -eq 1 ] || fail "other programs in the package"
+[ "$(grep -c '^./usr/libexec/tarnel/.' <<<"$contents")" -eq 1 ] || fail "other programs in libexec"
 ! grep -qE '\.(a|h)$|/lib/' <<<"$contents" || fail "build files in the package"
 
 echo "install deb: ok"

@@ -16,6 +16,12 @@ SHARE=$PREFIX/share
 printf 'b\na\n' >"$PREFIX/list.txt"
 [ "$(env -u DISPLAY "$PREFIX/bin/tarnel" sort "$PREFIX/list.txt")" = "$(printf 'a\nb')" ] ||
     fail "the installed binary does not run its commands"
+# Without a command the window program in libexec starts; here it finds no display.
+[ -x "$PREFIX/libexec/tarnel/tarnel-window" ] || fail "no libexec/tarnel/tarnel-window"
+code=0
+err=$(cd "$PREFIX" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PREFIX/bin/tarnel" list.txt 2>&1) || code=$?
+[ "$code" -eq 1 ] && [[ $err == "tarnel: cannot open a display;"* ]] ||
+    fail "the installed tarnel did not start its window program: $code $err"
 for f in applications/$ID.desktop metainfo/$ID.metainfo.xml man/man1/tarnel.1 \
     icons/hicolor/scalable/apps/$ID.svg; do
     [ -s "$SHARE/$f" ] || fail "no share/$f"

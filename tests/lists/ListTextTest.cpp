@@ -72,4 +72,34 @@ TEST(CountLines, CountsTheLinesTheToolsRead) {
     EXPECT_EQ(lists::countLines("\r\n"), 1u);
 }
 
+// Long texts (many steps of sixteen bytes, lanes summed more than once) cut
+// into pieces anywhere, a CR LF split between two of them too: the lines the
+// tools read, LF-ended or NUL-ended.
+TEST(LineCounter, CountsPiecesAsTheToolsReadTheWhole) {
+    std::mt19937 random(11);
+    for (const char separator : {'\n', '\0'}) {
+        const std::string alphabet = separator == '\n' ? "ab\r\n" : std::string("ab\r\n\0", 5);
+        for (int round = 0; round < 200; ++round) {
+            std::string bytes(random() % 9000, ' ');
+            for (char& c : bytes)
+                c = alphabet[random() % alphabet.size()];
+            const size_t want =
+                separator == '\0'
+                    ? lists::splitLines(bytes, '\0').lines.size()
+                    : lists::splitLines(lists::parseListBytes(bytes, "f", platform::Encoding::Utf8).text)
+                          .lines.size();
+            lists::LineCounter whole(separator);
+            whole.feed(bytes);
+            ASSERT_EQ(whole.lines(), want) << round;
+            lists::LineCounter pieces(separator);
+            for (size_t at = 0; at < bytes.size();) {
+                const size_t size = std::min<size_t>(bytes.size() - at, random() % 40);
+                pieces.feed(std::string_view(bytes).substr(at, size));
+                at += size;
+            }
+            ASSERT_EQ(pieces.lines(), want) << round;
+        }
+    }
+}
+
 } // namespace

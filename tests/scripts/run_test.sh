@@ -3,8 +3,8 @@
 # the folder the user called it from, so the session file and the file dialogs
 # land there and not among the sources. A copy of the script runs in a fake
 # checkout whose build step and program only record what they see. It builds
-# the program alone, so a first start does not wait for the tests; a session
-# file written into the checkout is no change for git.
+# the window program alone, so a first start does not wait for the tests; a
+# session file written into the checkout is no change for git.
 # Usage: run_test.sh <scripts/run> [checkout]
 set -u
 RUN=$1
@@ -24,20 +24,20 @@ cat >"$CHECKOUT/scripts/build" <<'STUB'
 #!/usr/bin/env bash
 echo "$*" >"$(dirname "$0")/../built"
 STUB
-cat >"$CHECKOUT/build/program/tarnel" <<'STUB'
+cat >"$CHECKOUT/build/program/tarnel-window" <<'STUB'
 #!/usr/bin/env bash
 [ -e "$(dirname "$0")/../../built" ] || echo "started before the build" >"$RECORD"
 pwd -P >>"$RECORD"
 STUB
-chmod +x "$CHECKOUT/scripts/run" "$CHECKOUT/scripts/build" "$CHECKOUT/build/program/tarnel"
+chmod +x "$CHECKOUT/scripts/run" "$CHECKOUT/scripts/build" "$CHECKOUT/build/program/tarnel-window"
 
 # Called by an absolute path and by one relative to the caller's folder.
 for command in "$CHECKOUT/scripts/run" "../checkout/scripts/run"; do
     rm -f "$CHECKOUT/built" "$WORK/record"
     (cd "$CALLER" && RECORD="$WORK/record" "$command") || fail "$command failed"
     [ -e "$CHECKOUT/built" ] || fail "$command did not build in the checkout"
-    [ "$(cat "$CHECKOUT/built")" = "tarnel" ] ||
-        fail "$command built '$(cat "$CHECKOUT/built")', not the program alone"
+    [ "$(cat "$CHECKOUT/built")" = "tarnel-window" ] ||
+        fail "$command built '$(cat "$CHECKOUT/built")', not the window program alone"
     started=$(cat "$WORK/record" 2>/dev/null)
     expected=$(cd "$CALLER" && pwd -P)
     [ "$started" = "$expected" ] || fail "$command started the program in '$started', not '$expected'"

@@ -250,11 +250,28 @@ TEST(SessionFile, IsReadInItsEncodingAndWrittenBackInIt) {
     }
 }
 
-TEST(SessionFile, ANameTheLegacyPageCannotHoldIsWrittenInUtf8) {
-    TempDir dir;
-    tree::writeSessionFile(dir.path(), LineList::fromAddedLines({"a\xE2\x86\x92" "b"}),
-                           {platform::Encoding::Windows1252, false});
-    EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI")), "a\xE2\x86\x92" "b\r\n");
+// UTF-8 holds every name; where stray bytes (from a file cut short) would make
+// the next start take it for the legacy page, or a first U+FEFF for a mark, a
+// mark keeps it UTF-8 and the name whole.
+TEST(SessionFile, ANameTheLegacyPageCannotHoldIsWrittenInUtf8AndReadBackSo) {
+    struct Row {
+        std::string line;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"a\xE2\x86\x92" "b", "a\xE2\x86\x92" "b\r\n"},
+        {"a\xE2\x86\x92" "b\xDA\xFF", "\xEF\xBB\xBF" "a\xE2\x86\x92" "b\xDA\xFF\r\n"},
+        {"\xEF\xBB\xBF" "a\xE2\x86\x92", "\xEF\xBB\xBF\xEF\xBB\xBF" "a\xE2\x86\x92\r\n"},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        tree::writeSessionFile(dir.path(), LineList::fromAddedLines({row.line}),
+                               {platform::Encoding::Windows1252, false});
+        EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI")), row.bytes);
+        const auto session = tree::readSessionFile(dir.path());
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->lines.lines(), std::vector<std::string>{row.line});
+    }
 }
 
 } // namespace

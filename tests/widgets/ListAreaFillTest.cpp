@@ -1,6 +1,7 @@
 // A fill of a list area as a user meets it: shown from its first line, and one
 // undo step that gives back the text it replaced.
 
+#include "support/AreaView.h"
 #include "widgets/ListArea.h"
 
 #include <Qsci/qscicommandset.h>
@@ -15,37 +16,17 @@
 
 #include <string>
 
+using testing_support::expectShownFromTheStart;
+using testing_support::numberedLines;
+using testing_support::scrollFarDown;
 using widgets::ListArea;
 using Sci = QsciScintillaBase;
 
 namespace {
 
-std::string numberedLines(const char* word, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += word + std::to_string(i) + "\n";
-    return text;
-}
-
 void typeText(ListArea& area, const char* text) {
     area.setFocus();
     QTest::keyClicks(&area, QString::fromUtf8(text));
-}
-
-// The area scrolled far down, with the caret there, as a user leaves it.
-void scrollDown(ListArea& area) {
-    const long lines = area.SendScintilla(Sci::SCI_GETLINECOUNT);
-    area.SendScintilla(Sci::SCI_GOTOLINE, static_cast<unsigned long>(lines - 2));
-    area.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(lines - 10));
-    area.SendScintilla(Sci::SCI_SETXOFFSET, 40ul);
-    ASSERT_GT(area.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), 100);
-}
-
-void expectShownFromTheStart(const ListArea& area) {
-    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), 0);
-    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETXOFFSET), 0);
-    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETCURRENTPOS), 0);
-    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETANCHOR), 0);
 }
 
 class ShownArea : public testing::Test {
@@ -71,7 +52,7 @@ TEST_F(ShownArea, EveryKindOfFillShowsTheFirstLineWithTheCaretAtTheStart) {
     for (const auto& f : fills) {
         SCOPED_TRACE(f.name);
         area.setText(numberedLines("antes ", 1500));
-        scrollDown(area);
+        scrollFarDown(area);
         f.fill();
         QApplication::processEvents();
         expectShownFromTheStart(area);

@@ -1,0 +1,74 @@
+#include "Commands.h"
+
+#include <iterator>
+
+namespace cli {
+namespace {
+
+constexpr CommandSpec table[] = {
+    {Tool::Compare, "compare", "tarnel compare [OPTION...] ACTION LIST1 LIST2",
+     "the lines of one list that the other has, or has not",
+     R"(
+The lines that ACTION keeps, in the order of their list, with their own letter
+case, as often as they occur there. Lines are equal without regard to letter
+case, under the collation rules of the locale.
+
+Actions:
+  1-not-2    the lines of LIST1 that are not in LIST2
+  2-not-1    the lines of LIST2 that are not in LIST1
+  both       the lines of LIST1 that are also in LIST2
+  only-one   the lines of LIST1 not in LIST2, then those of LIST2 not in LIST1
+  union      the lines of LIST1, then those of LIST2, the first of each set of
+             equal lines
+)",
+     Operands::ActionAndTwoLists, compare},
+    {Tool::Sort, "sort", "tarnel sort [OPTION...] [--reversed] LIST",
+     "the lines of a list in the order of the locale, or by their endings",
+     R"(
+The lines of LIST in the order of the locale's collation rules, without regard
+to letter case; lines that compare equal keep their order, none is dropped.
+)",
+     Operands::List, sort},
+    {Tool::Affix, "affix", "tarnel affix [OPTION...] [--prefix TEXT] [--suffix TEXT] LIST",
+     "every line of a list with a text before and after it",
+     R"(
+Every line of LIST, blank lines too, with a text before and a text after it.
+)",
+     Operands::List, affix},
+    {Tool::Dedupe, "dedupe", "tarnel dedupe [OPTION...] [--keep-order] LIST",
+     "the lines of a list without repetitions",
+     R"(
+The lines of LIST, the first of each set of equal lines, in the order of the
+locale (or, with --keep-order, in the list's order). Lines are equal without
+regard to letter case, under the collation rules of the locale.
+)",
+     Operands::List, dedupe},
+    {Tool::Count, "count", "tarnel count [OPTION...] LIST...", "how many lines each list has",
+     R"(
+How many lines each LIST has, and their total when there are more than one; a
+last line without a line break counts.
+)",
+     Operands::Lists, count},
+};
+
+// A row for every tool, in the order of Tool (Count the last), so that a
+// tool's row is found by its value.
+constexpr bool everyToolInOrder() {
+    for (size_t i = 0; i < std::size(table); ++i)
+        if (table[i].tool != static_cast<Tool>(i))
+            return false;
+    return std::size(table) == static_cast<size_t>(Tool::Count) + 1;
+}
+static_assert(everyToolInOrder());
+
+} // namespace
+
+std::span<const CommandSpec> commands() {
+    return table;
+}
+
+const CommandSpec& commandOf(Tool tool) {
+    return table[static_cast<size_t>(tool)];
+}
+
+} // namespace cli

@@ -1,0 +1,240 @@
+#include "Tools.h"
+
+#include "Input.h"
+#include "Output.h"
+#include "lists/AffixStream.h"
+#include "lists/CompareOptions.h"
+#include "lists/EncodingDetection.h"
+#include "lists/ListFile.h"
+#include "lists/ListTools.h"
+#include "lists/MemoryFailure.h"
+#include "lists/Sort.h"
+#include "platform/Collator.h"
+
+#include <algorithm>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace cli {
+namespace {
+
+lists::ListDocument readList(const std::string& name, const Command& command) {
+    const Input input(name);
+    // NUL-ended lines are bytes as they are: file names have no encoding.
+    if (command.zeroTerminated)
+        return {readInput(input, command), {}};
+    return lists::parseListBytes(readInput(input, command), input.shown(), command.encoding);
+}
+
+// The lines of a list as the command reads them.
+std::vector<std::string_view> linesOf(const lists::ListDocument& list, const Command& command) {
+    return lists::splitLines(list.text, command.zeroTerminated ? '\0' : '\n').lines;
+}
+
+// The format of the result: the first list's, in the encoding asked for.
+lists::ListFormat outputFormat(lists::ListFormat format, const Command& command) {
+    if (command.outputEncoding) {
+        format.encoding = command.outputEncoding->encoding;
+        format.byteOrderMark = command.outputEncoding->byteOrderMark;
+    }
+    return format;
+}
+
+// Every line followed by the line break, in the format's encoding. Nothing is
+// written when a line does not fit the encoding.
+void writeLines(const std::vector<std::string_view>& lines, const lists::ListFormat& format,
+                Output& output, bool zeroTerminated = false) {
+    if (zeroTerminated ||
+        format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak}) {
+        const std::string_view brk =
+            zeroTerminated ? std::string_view("\0", 1) : lists::lineBreakBytes(format.lineBreak);
+        for (const std::string_view line : lines) {
+            output.write(line);
+            output.write(brk);
+        }
+        return;
+    }
+    // Encoded whole before the first byte goes out, so that a line the
+    // encoding cannot hold stops the command before anything is written.
+    output.write(lists::listFileBytes(lists::joinLines(lines), format));
+}
+
+lists::CompareAction compareAction(Action action) {
+    switch (action) {
+    case Action::FirstNotSecond:
+        return lists::CompareAction::OnlyInFirst;
+    case Action::SecondNotFirst:
+        return lists::CompareAction::OnlyInSecond;
+    case Action::Both:
+        return lists::CompareAction::InBoth;
+    case Action::OnlyOne:
+    case Action::Union:
+        return lists::CompareAction::InOnlyOne;
+    }
+    return lists::CompareAction::OnlyInFirst;
+}
+
+// The collator the command asks for: the locale's, numeric or case-sensitive.
+platform::Collator collatorFor(const Command& command, const std::string& locale) {
+    return platform::Collator(locale, {command.caseSensitive, command.sortBy == SortBy::Natural});
+}
+
+lists::CompareOptions compareOptions(const Command& command) {
+    return {command.trim, command.ignoreBlank};
+}
+
+std::vector<std::string_view> compared(Action action, lists::Lines list1, lists::Lines list2,
+                                       const platform::Collator& collator,
+                                       const lists::CompareOptions& options,
+                                       platform::Progress* progress = nullptr) {
+    if (action == Action::Union)
+        return lists::unionOfLists(list1, list2, collator, options);
+    return lists::compareLists(compareAction(action), list1, list2, collator, options, progress);
+}
+
+// Only the lines of each set of equal lines that the command keeps.
+std::vector<std::string_view> kept(Keep keep, std::vector<std::string_view> lines,
+                                   const platform::Collator& collator) {
+    if (keep == Keep::All)
+        return lines;
+    return lists::applyListTool(keep == Keep::Unique ? lists::ListTool::KeepUnique
+                                                     : lists::ListTool::KeepRepeated,
+                                lines, collator);
+}
+
+} // namespace
+
+void compare(const Command& command, const ToolContext& context) {
+    const platform::Collator collator = collatorFor(command, context.locale);
+    platform::Progress& progress = context.progress;
+    const lists::ListDocument first = readList(command.lists[0], command);
+    const lists::ListDocument second = readList(command.lists[1], command);
+    const auto lines1 = linesOf(first, command);
+    const auto lines2 = linesOf(second, command);
+    Output output(command.output);
+    if (command.countOnly) {
+        // How many lines each action gives, as comm --total counts.
+        std::string counts;
+        for (const Action action : {Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
+                                    Action::OnlyOne, Action::Union})
+            counts +=
+                std::to_string(
+                    compared(action, lines1, lines2, collator, compareOptions(command)).size()) +
+                "\t" + actionName(action) + "\n";
+        output.write(counts);
+        output.commit();
+        return;
+    }
+    std::vector<std::string_view> result;
+    lists::namingMemory("compare", {first.text, second.text}, [&] {
+        result =
+            compared(command.action, lines1, lines2, collator, compareOptions(command), &progress);
+    });
+    writeLines(result, outputFormat(first.format, command), output, command.zeroTerminated);
+    output.commit();
+}
+
+void sort(const Command& command, const ToolContext& context) {
+    const platform::Collator collator = collatorFor(command, context.locale);
+    platform::Progress& progress = context.progress;
+    const lists::ListDocument list = readList(command.lists[0], command);
+    const auto lines = linesOf(list, command);
+    std::vector<std::string_view> sorted;
+    if (command.sortBy == SortBy::Descending)
+        sorted = lists::applyListTool(lists::ListTool::Descending, lines, collator);
+    else if (command.sortBy == SortBy::Length)
+        sorted = lists::applyListTool(lists::ListTool::ByLength, lines, collator);
+    else
+        lists::namingMemory("sort", {list.text}, [&] {
+            sorted = lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
+                                                       : lists::SortOrder::Text,
+                                      lines, collator, &progress);
+        });
+    const std::vector<std::string_view> result = kept(command.keep, std::move(sorted), collator);
+    Output output(command.output);
+    writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
+    output.commit();
+}
+
+// The lines of a list without its repetitions: sorted, or in the list's order.
+void dedupe(const Command& command, const ToolContext& context) {
+    const platform::Collator collator = collatorFor(command, context.locale);
+    const lists::ListDocument list = readList(command.lists[0], command);
+    std::vector<std::string_view> lines;
+    for (const std::string_view line : linesOf(list, command))
+        if (!(command.ignoreBlank && lists::isBlank(line)))
+            lines.push_back(line);
+    if (!command.keepOrder)
+        lines = lists::sortLines(lists::SortOrder::Text, lines, collator);
+    std::vector<std::string_view> result;
+    if (command.keep != Keep::All) {
+        result = kept(command.keep, lines, collator);
+    } else if (command.trim) {
+        // Equal once trimmed; the first line of each keeps its spaces.
+        std::vector<std::string_view> ends(lines.size());
+        std::transform(lines.begin(), lines.end(), ends.begin(), lists::trimmed);
+        const std::vector<uint32_t> first = lists::firstEqualLines(ends, collator);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (first[i] == i)
+                result.push_back(lines[i]);
+    } else {
+        result = lists::applyListTool(lists::ListTool::RemoveDuplicates, lines, collator);
+    }
+    Output output(command.output);
+    writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
+    output.commit();
+}
+
+// The list streams through: a block read, its lines written, the next block.
+void affix(const Command& command, const ToolContext& context) {
+    platform::Progress& progress = context.progress;
+    Input input(command.lists[0]);
+    // Measured in bytes, when the input tells its size.
+    struct stat st {};
+    if (::fstat(input.fd(), &st) == 0 && S_ISREG(st.st_mode))
+        progress.addTotal(static_cast<uint64_t>(st.st_size));
+    // A file is read through first for its encoding (and a NUL, which would
+    // refuse it before anything is written); other input is held whole.
+    std::optional<std::string> held;
+    const lists::DetectedEncoding encoding = inputEncoding(input, command, held);
+    // The stream writes each line's break itself; the encoder only encodes.
+    lists::ListFormat format = outputFormat({encoding.encoding, encoding.byteOrderMark}, command);
+    const bool sameEncoding = format.encoding == encoding.encoding;
+    const std::string affixes = command.prefix + command.suffix;
+    // Lines decoded from an encoding go back into it; only the texts added, or
+    // another encoding, may not fit, and then nothing may be written before
+    // the whole result is known to fit.
+    const bool mayNotFit = format.encoding != platform::Encoding::Utf8 &&
+                           (!sameEncoding || lists::firstUnencodableLine(affixes, format.encoding));
+    std::optional<std::string> whole;
+    if (mayNotFit && !command.output)
+        whole.emplace();
+    Output output(command.output);
+    lists::AffixStream stream(command.prefix, command.suffix, input.shown(), encoding);
+    lists::ListFileEncoder encoder(format);
+    std::string block;
+    std::string bytes;
+    const auto put = [&] {
+        bytes.clear();
+        encoder.encode(block, bytes);
+        block.clear();
+        if (whole)
+            whole->append(bytes);
+        else
+            output.write(bytes);
+    };
+    const auto feed = [&](std::string_view piece) {
+        stream.feed(piece, block);
+        put();
+        progress.advance(piece.size());
+    };
+    readThrough(input, held, feed);
+    stream.finish(block);
+    put();
+    if (whole)
+        output.write(*whole);
+    output.commit();
+}
+
+} // namespace cli

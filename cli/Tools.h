@@ -1,0 +1,25 @@
+#pragma once
+// The list tools as the command line runs them: each reads its lists, runs the
+// same lists:: functions as the window, and writes the result.
+
+#include "Arguments.h"
+#include "platform/Progress.h"
+
+#include <string>
+
+namespace cli {
+
+// What a tool is given besides its command.
+struct ToolContext {
+    const std::string& locale; // the collation's, resolved
+    platform::Progress& progress;
+};
+
+// Each throws platform::Failure, and writes nothing when it fails.
+void compare(const Command& command, const ToolContext& context);
+void sort(const Command& command, const ToolContext& context);
+void affix(const Command& command, const ToolContext& context);
+void dedupe(const Command& command, const ToolContext& context);
+void count(const Command& command, const ToolContext& context);
+
+} // namespace cli
