@@ -121,8 +121,8 @@ void ComparePage::showCompared(
 void ComparePage::unite() {
     context_.runBusy([this] {
         showCompared([this](lists::Lines list1, lists::Lines list2, const platform::Collator& c,
-                            platform::Progress*) {
-            return lists::unionOfLists(list1, list2, c, options());
+                            platform::Progress* progress) {
+            return lists::unionOfLists(list1, list2, c, options(), progress);
         });
     });
 }

@@ -97,7 +97,12 @@ void ListPane::applyTool(lists::ListTool tool) {
                                   });
                               }))
             return;
-        area_->replaceText(result);
+        // A large result fills in pieces, the window repainting between them; a
+        // fill is one undo step too, but keeps only the one text it replaced.
+        if (result.size() > widgets::ListArea::largeText)
+            area_->setTextWithProgress(result, area_->window());
+        else
+            area_->replaceText(result);
         showLineCount();
     });
 }

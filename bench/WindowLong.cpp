@@ -16,8 +16,8 @@ namespace {
 
 using Area = widgets::ListArea;
 
-// While a command runs: asks the window for a repaint every 20 ms, as a
-// desktop does, notes the longest time between two paints of the window's
+// While a command runs: asks every shown widget of the window for a repaint
+// every 20 ms, as a desktop's expose of the window does, notes the longest time between two paints of the window's
 // widgets, when the progress box showed, and clicks its "Cancelar" once the
 // command has run cancelAfter seconds.
 class CommandWatch : public QObject {
@@ -43,6 +43,7 @@ class CommandWatch : public QObject {
     double boxSeconds() const { return boxAt_ < 0 ? -1 : static_cast<double>(boxAt_) / 1000; }
     double longestGapSeconds() const { return static_cast<double>(longestGap_) / 1000; }
     bool cancelled() const { return cancelAt_ >= 0; }
+    long long paints() const { return paints_; }
     // From the click on "Cancelar" to the command's end.
     double cancelSeconds() const {
         return cancelAt_ < 0 ? -1 : static_cast<double>(end_ - cancelAt_) / 1000;
@@ -51,14 +52,19 @@ class CommandWatch : public QObject {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Paint && widget && widget->window() == &form_)
+        if (event->type() == QEvent::Paint && widget && widget->window() == &form_) {
+            ++paints_;
             longestGap_ = std::max(longestGap_, sincePaint_.restart());
+        }
         return false;
     }
 
   private:
     void look() {
-        form_.update();
+        // Every shown widget, as an expose of the whole window asks.
+        for (QWidget* widget : form_.findChildren<QWidget*>())
+            if (widget->isVisible())
+                widget->update();
         auto* box = form_.findChild<QProgressDialog*>(QStringLiteral("commandProgress"));
         if (!box || !box->isVisible())
             return;
@@ -80,6 +86,7 @@ class CommandWatch : public QObject {
     qint64 boxAt_ = -1;
     qint64 cancelAt_ = -1;
     qint64 end_ = 0;
+    long long paints_ = 0;
 };
 
 // One long command: the tab it is on, the area it changes, how it starts.
@@ -154,7 +161,8 @@ int longBench(QWidget& form, BenchDialogs& dialogs, const std::string& list1,
         figures.add(n + "_s", look.seconds())
             .add(n + "_box_s", look.boxSeconds())
             .add(n + "_longest_without_paint_s", look.longestGapSeconds())
-            .add(n + "_cancel_s", look.cancelSeconds());
+            .add(n + "_cancel_s", look.cancelSeconds())
+            .add(n + "_paints", look.paints());
         if (look.cancelled() && hashOf(result.text()) != before) {
             std::fprintf(stderr, "%s changed %s although cancelled\n", n.c_str(), command.result);
             return 1;

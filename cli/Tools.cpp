@@ -202,35 +202,36 @@ void affix(const Command& command, const ToolContext& context) {
     lists::ListFormat format = outputFormat({encoding.encoding, encoding.byteOrderMark}, command);
     const bool sameEncoding = format.encoding == encoding.encoding;
     const std::string affixes = command.prefix + command.suffix;
-    // Lines decoded from an encoding go back into it; only the texts added, or
-    // another encoding, may not fit, and then nothing may be written before
-    // the whole result is known to fit.
-    const bool mayNotFit = format.encoding != platform::Encoding::Utf8 &&
-                           (!sameEncoding || lists::firstUnencodableLine(affixes, format.encoding));
+    // Lines decoded from an encoding go back into it; only the texts added,
+    // another encoding, or the odd last byte of a UTF-16 file (which no unit
+    // holds) may not fit, and then nothing may be written before the whole
+    // result is known to fit.
+    const uint64_t inputSize = held ? held->size() : static_cast<uint64_t>(st.st_size);
+    const bool oddUtf16 = platform::isUtf16(encoding.encoding) && inputSize % 2 == 1;
+    const bool mayNotFit =
+        format.encoding != platform::Encoding::Utf8 &&
+        (!sameEncoding || oddUtf16 || lists::firstUnencodableLine(affixes, format.encoding));
     std::optional<std::string> whole;
     if (mayNotFit && !command.output)
         whole.emplace();
     Output output(command.output);
-    lists::AffixStream stream(command.prefix, command.suffix, input.shown(), encoding);
-    lists::ListFileEncoder encoder(format);
-    std::string block;
+    lists::EncodedAffixStream stream(command.prefix, command.suffix, input.shown(), encoding,
+                                     format);
     std::string bytes;
     const auto put = [&] {
-        bytes.clear();
-        encoder.encode(block, bytes);
-        block.clear();
         if (whole)
             whole->append(bytes);
         else
             output.write(bytes);
+        bytes.clear();
     };
     const auto feed = [&](std::string_view piece) {
-        stream.feed(piece, block);
+        stream.feed(piece, bytes);
         put();
         progress.advance(piece.size());
     };
     readThrough(input, held, feed);
-    stream.finish(block);
+    stream.finish(bytes);
     put();
     if (whole)
         output.write(*whole);

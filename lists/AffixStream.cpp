@@ -66,4 +66,32 @@ void AffixStream::finish(std::string& out) {
     partial_.clear();
 }
 
+EncodedAffixStream::EncodedAffixStream(std::string_view prefix, std::string_view suffix,
+                                       std::string shownPath, DetectedEncoding input,
+                                       const ListFormat& output)
+    : stream_(prefix, suffix, std::move(shownPath), input), encoder_(output) {}
+
+void EncodedAffixStream::put(std::string& out) {
+    if (!unencodable_) {
+        try {
+            encoder_.encode(block_, out);
+        } catch (const platform::Failure& failure) {
+            unencodable_ = failure;
+        }
+    }
+    block_.clear();
+}
+
+void EncodedAffixStream::feed(std::string_view bytes, std::string& out) {
+    stream_.feed(bytes, block_);
+    put(out);
+}
+
+void EncodedAffixStream::finish(std::string& out) {
+    stream_.finish(block_);
+    put(out);
+    if (unencodable_)
+        throw *unencodable_;
+}
+
 } // namespace lists

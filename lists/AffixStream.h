@@ -6,6 +6,9 @@
 // (CR LF when that is CR LF, otherwise LF).
 
 #include "ListFile.h"
+#include "platform/Failure.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -39,6 +42,30 @@ class AffixStream {
     std::string firstLine_;   // ended by a CR at a block's end, before the break is known
     bool firstLineWaits_ = false;
     bool affixesBroken_ = false; // the affixes' LFs are the file's break already
+};
+
+// The stream's result in an output format, block by block, as a command writes
+// it. A line the format cannot hold is reported only at the end, once the whole
+// input is read: input that is no text is refused first, as opening it would be.
+class EncodedAffixStream {
+  public:
+    EncodedAffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath,
+                       DetectedEncoding input, const ListFormat& output);
+
+    // Appends to out the bytes of every line the block ends; nothing more once
+    // a line could not be encoded.
+    void feed(std::string_view bytes, std::string& out);
+    // Appends the last line's bytes, or throws the first line that could not
+    // be encoded.
+    void finish(std::string& out);
+
+  private:
+    void put(std::string& out);
+
+    AffixStream stream_;
+    ListFileEncoder encoder_;
+    std::string block_;
+    std::optional<platform::Failure> unencodable_;
 };
 
 } // namespace lists

@@ -61,11 +61,12 @@ std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Li
 
 std::vector<std::string_view> unionOfLists(Lines list1, Lines list2,
                                            const platform::Collator& collator,
-                                           const CompareOptions& options) {
+                                           const CompareOptions& options,
+                                           platform::Progress* progress) {
     std::vector<std::string_view> both = prepared(list1, options);
     const std::vector<std::string_view> second = prepared(list2, options);
     both.insert(both.end(), second.begin(), second.end());
-    std::vector<std::string_view> found = applyListTool(ListTool::RemoveDuplicates, both, collator);
+    std::vector<std::string_view> found = applyListTool(ListTool::RemoveDuplicates, both, collator, progress);
     if (options.trimSpaces)
         untrim(found, list1, list2);
     return found;

@@ -21,6 +21,7 @@ std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Li
 // The lines of list 1 and then of list 2, the first of each set of equal lines.
 std::vector<std::string_view> unionOfLists(Lines list1, Lines list2,
                                            const platform::Collator& collator,
-                                           const CompareOptions& options = {});
+                                           const CompareOptions& options = {},
+                                           platform::Progress* progress = nullptr);
 
 } // namespace lists

@@ -63,9 +63,10 @@ std::string joinLines(Lines lines) {
 
 namespace {
 
-// Sixteen bytes in one register: SSE2 on x86-64, NEON on ARM. Comparing two
-// gives -1 in each equal lane.
+// Bytes in one register: sixteen for SSE2 on x86-64 and NEON on ARM, thirty-two
+// for AVX2. Comparing two gives -1 in each equal lane.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
+using Bytes32 = unsigned char __attribute__((vector_size(32)));
 
 // The sum of the eight bytes of word.
 size_t byteSum(uint64_t word) {
@@ -74,52 +75,64 @@ size_t byteSum(uint64_t word) {
     return static_cast<size_t>((pairs * 0x0001000100010001ull) >> 48);
 }
 
-size_t laneSum(Bytes16 lanes) {
-    uint64_t words[2];
-    std::memcpy(words, &lanes, sizeof words);
-    return byteSum(words[0]) + byteSum(words[1]);
-}
-
 // The line ends in bytes: every separator; with LF (crToo), also every CR
-// that no LF follows within bytes.
-template <bool crToo> size_t countEnds(std::string_view bytes, char separator) {
+// that no LF follows within bytes. Inlined into each caller, so that its
+// vectors are those of the caller's instruction set.
+template <class Bytes, bool crToo>
+[[gnu::always_inline]] inline size_t countEnds(std::string_view bytes, char separator) {
+    constexpr size_t width = sizeof(Bytes);
     size_t count = 0;
-    size_t crs = 0, crLfs = 0;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     const auto sep = static_cast<unsigned char>(separator);
-    // Sixteen bytes a step and the sixteen after each one's first, for the LF
-    // after a CR; every lane counts up to 255 steps before it is summed.
-    while (end - p >= 17) {
-        const size_t steps = std::min<size_t>(255, static_cast<size_t>(end - p - 1) / 16);
-        Bytes16 ends{}, crLanes{}, crLfLanes{};
-        for (size_t i = 0; i < steps; ++i, p += 16) {
-            Bytes16 here;
-            std::memcpy(&here, p, sizeof here);
-            const auto isEnd = reinterpret_cast<Bytes16>(here == sep);
-            ends -= isEnd;
+    // A step's bytes and as many after its first byte, for the LF after a CR;
+    // a byte ends at most one line, so every lane counts up to 255 steps
+    // before it is summed.
+    while (static_cast<size_t>(end - p) > width) {
+        const size_t steps = std::min<size_t>(255, static_cast<size_t>(end - p - 1) / width);
+        Bytes ends{};
+        for (size_t i = 0; i < steps; ++i, p += width) {
+            Bytes here;
+            std::memcpy(&here, p, width);
+            auto isEnd = reinterpret_cast<Bytes>(here == sep);
             if constexpr (crToo) {
-                Bytes16 next;
-                std::memcpy(&next, p + 1, sizeof next);
-                const auto isCr = reinterpret_cast<Bytes16>(here == '\r');
-                crLanes -= isCr;
-                crLfLanes -= isCr & reinterpret_cast<Bytes16>(next == '\n');
+                Bytes next;
+                std::memcpy(&next, p + 1, width);
+                isEnd |=
+                    reinterpret_cast<Bytes>(here == '\r') & ~reinterpret_cast<Bytes>(next == '\n');
             }
+            ends -= isEnd;
         }
-        count += laneSum(ends);
-        crs += laneSum(crLanes);
-        crLfs += laneSum(crLfLanes);
+        uint64_t words[width / 8];
+        std::memcpy(words, &ends, width);
+        for (const uint64_t word : words)
+            count += byteSum(word);
     }
-    for (; p < end; ++p) {
-        if (*p == separator)
+    for (; p < end; ++p)
+        if (*p == separator || (crToo && *p == '\r' && (p + 1 == end || p[1] != '\n')))
             ++count;
-        else if (crToo && *p == '\r') {
-            ++crs;
-            if (p + 1 < end && p[1] == '\n')
-                ++crLfs;
-        }
-    }
-    return count + crs - crLfs;
+    return count;
+}
+
+size_t countEndsBaseline(std::string_view bytes, char separator) {
+    return separator == '\n' ? countEnds<Bytes16, true>(bytes, '\n')
+                             : countEnds<Bytes16, false>(bytes, separator);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] size_t countEndsAvx2(std::string_view bytes, char separator) {
+    return separator == '\n' ? countEnds<Bytes32, true>(bytes, '\n')
+                             : countEnds<Bytes32, false>(bytes, separator);
+}
+#endif
+
+size_t countEndsOf(std::string_view bytes, char separator) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return countEndsAvx2(bytes, separator);
+#endif
+    return countEndsBaseline(bytes, separator);
 }
 
 } // namespace
@@ -127,8 +140,7 @@ template <bool crToo> size_t countEnds(std::string_view bytes, char separator) {
 void LineCounter::feed(std::string_view piece) {
     if (piece.empty())
         return;
-    ends_ +=
-        separator_ == '\n' ? countEnds<true>(piece, '\n') : countEnds<false>(piece, separator_);
+    ends_ += countEndsOf(piece, separator_);
     if (afterCr_ && piece.front() == '\n')
         --ends_; // the CR before it and this LF end one line
     const char last = piece.back();

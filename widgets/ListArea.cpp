@@ -275,8 +275,17 @@ void ListArea::adoptDocument(void* document) {
     // gets them.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+    // The buffer's gap to the caret at the start, where a fill leaves it: the
+    // first key then moves nothing, and the first read of the whole text
+    // moves it once (a small part of any command that reads the text).
+    if (SendScintilla(SCI_GETLENGTH) > 0 && !SendScintilla(SCI_GETREADONLY)) {
+        SendScintilla(SCI_SETUNDOCOLLECTION, 0ul);
+        SendScintilla(SCI_INSERTTEXT, 0ul, " ");
+        SendScintilla(SCI_DELETERANGE, 0ul, 1l);
+    }
     SendScintilla(SCI_SETUNDOCOLLECTION, 1ul);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
     // A new text shows from its start, whatever place the old one was seen at.
     SendScintilla(SCI_SETEMPTYSELECTION, 0ul);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0ul);

@@ -113,7 +113,7 @@ bool LongCommand::run(const std::function<void(platform::Progress&)>& work) {
     QElapsedTimer clock;
     clock.start();
     QTimer tick;
-    tick.setInterval(100);
+    tick.setInterval(tickMs);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         if (!box && clock.elapsed() >= progressDelayMs && !progress.cancelled()) {
             constexpr int steps = 1000;

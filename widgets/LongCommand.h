@@ -16,8 +16,11 @@ namespace widgets {
 
 class LongCommand {
   public:
-    // How long a command runs before its progress box shows.
-    static constexpr int progressDelayMs = 1000;
+    // How long a command runs before its progress box shows: the box is up
+    // by the time the command has run a second.
+    static constexpr int progressDelayMs = 950;
+    // How often the box is looked after: shown, moved on.
+    static constexpr int tickMs = 50;
 
     // window: what the box is modal on, and whose input waits.
     LongCommand(QWidget* window, QString label);

@@ -67,6 +67,11 @@ failure "tarnel: line 1 holds a character that Windows-1252 cannot hold; nothing
 [ ! -s out ] || fail "an unencodable affix wrote to standard output"
 failure "tarnel: line 1 holds a character that Windows-1252 cannot hold; nothing was written" \
     affix --suffix $'\xe2\x86\x92' --output-encoding cp1252 list.txt -o kept.txt
+# A UTF-16 file cut after an odd byte: that byte fits only at the file's end.
+printf '\xff\xfeu\0n\0o\0\n\0d' >odd16.txt
+failure "tarnel: line 2 holds a character that UTF-16 LE cannot hold; nothing was written" \
+    affix --suffix ! odd16.txt
+[ ! -s out ] || fail "an affix of a cut UTF-16 file wrote to standard output"
 usage "tarnel: unknown encoding 'klingon'" sort --encoding klingon list.txt
 usage "tarnel: unknown encoding 'windows-1252-bom'" sort --output-encoding windows-1252-bom list.txt
 STDIN=nul.txt failure "tarnel: cannot open '(standard input)': it holds NUL bytes and is not a text file" \

@@ -48,16 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             detector.feed(file.substr(at, step));
         const lists::DetectedEncoding encoding =
             detector.result("f", platform::legacyEncodingFromEnvironment());
-        lists::AffixStream stream(prefix, suffix, "f", encoding);
-        lists::ListFileEncoder encoder({encoding.encoding, encoding.byteOrderMark});
-        std::string block;
-        for (size_t at = 0; at < file.size(); at += step) {
-            stream.feed(file.substr(at, step), block);
-            encoder.encode(block, streamed);
-            block.clear();
-        }
-        stream.finish(block);
-        encoder.encode(block, streamed);
+        lists::EncodedAffixStream stream(prefix, suffix, "f", encoding,
+                                         {encoding.encoding, encoding.byteOrderMark});
+        for (size_t at = 0; at < file.size(); at += step)
+            stream.feed(file.substr(at, step), streamed);
+        stream.finish(streamed);
     });
     fuzz::check(windowRefusal == streamRefusal, "the same refusal as the window");
     if (!windowRefusal)

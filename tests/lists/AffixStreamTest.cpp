@@ -24,18 +24,16 @@ std::string streamed(const std::string& bytes, const std::vector<size_t>& cuts,
                      const std::string& prefix, const std::string& suffix) {
     const lists::DetectedEncoding encoding =
         lists::detectEncoding(bytes, "list.txt", platform::legacyEncodingFromEnvironment());
-    lists::AffixStream stream(prefix, suffix, "list.txt", encoding);
-    std::string text;
+    lists::EncodedAffixStream stream(prefix, suffix, "list.txt", encoding,
+                                     {encoding.encoding, encoding.byteOrderMark});
+    std::string out;
     size_t start = 0;
     for (size_t cut : cuts) {
-        stream.feed(std::string_view(bytes).substr(start, cut - start), text);
+        stream.feed(std::string_view(bytes).substr(start, cut - start), out);
         start = cut;
     }
-    stream.feed(std::string_view(bytes).substr(start), text);
-    stream.finish(text);
-    // The stream writes each line's break; the file's encoding is left to do.
-    std::string out;
-    lists::ListFileEncoder({encoding.encoding, encoding.byteOrderMark}).encode(text, out);
+    stream.feed(std::string_view(bytes).substr(start), out);
+    stream.finish(out);
     return out;
 }
 
@@ -111,6 +109,32 @@ TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
                       message)
                 << "cut at " << cut;
         }
+    }
+}
+
+// Where the window refuses, the stream refuses the same, wherever the blocks
+// end: a file that is no text before a line its encoding cannot hold.
+TEST(AffixStream, RefusesWhatTheWindowRefusesInItsOrder) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::string suffix;
+        std::string refusal;
+    };
+    const Row rows[] = {
+        {"a NUL after a line the suffix cannot join",
+         std::string("\xFF\xFE" "a\0\n\0" "b\0\0\0", 10), "\xFF",
+         "Cannot open file list.txt: it holds NUL bytes and is not a text file"},
+        {"the odd last byte of UTF-16 followed by a break",
+         std::string("\xFF\xFE" "a\0\n\0" "b", 7), "",
+         "Line 2 holds a character that UTF-16 LE cannot hold; nothing was written"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(failureOf([&] { wholeFileResult(row.bytes, "", row.suffix); }), row.refusal)
+            << row.name;
+        for (size_t cut = 1; cut < row.bytes.size(); ++cut)
+            EXPECT_EQ(failureOf([&] { streamed(row.bytes, {cut}, "", row.suffix); }), row.refusal)
+                << row.name << ", cut at " << cut;
     }
 }
 
