@@ -24,6 +24,7 @@
 // (process_peak_ratio), the clipboard's UTF-16 copy included.
 
 #include "BenchSupport.h"
+#include "EventSupport.h"
 #include "lists/ListText.h"
 #include "widgets/ListArea.h"
 
@@ -47,52 +48,16 @@
 namespace {
 
 using Sci = QsciScintillaBase;
+using bench::median;
+using bench::peakKb;
+using bench::pressKey;
+using bench::resetPeak;
+using bench::residentKb;
+using bench::settle;
 
 std::string readFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Resident memory of the process in bytes.
-long long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-// The peak of resident memory in bytes since the start or the last resetPeak().
-long long peakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6)) * 1024;
-    return 0;
-}
-
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// Lets the window do what it queued: layout and painting.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
-void pressKey(QWidget* widget, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The longest time the event loop did not run while it is watched.
@@ -155,14 +120,14 @@ int pasteText(const char* path) {
     }
     area->setFocus();
     settle();
-    const long long before = residentBytes();
+    const long long before = (residentKb() * 1024);
     resetPeak();
     bench::Stopwatch watch;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::sendEvent(area, &press);
     settle();
     const bench::Lap paste = watch.lap();
-    const long long peak = peakResidentBytes();
+    const long long peak = (peakKb() * 1024);
     // Line breaks arrive as LF, as the area holds them.
     std::string expected = readFile(path);
     std::erase(expected, '\r');
@@ -207,12 +172,12 @@ int main(int argc, char** argv) {
 
     bench::Figures figures("listarea");
     figures.add("bytes", static_cast<long long>(bytes.size()));
-    const long long before = residentBytes();
+    const long long before = (residentKb() * 1024);
     bench::Stopwatch watch;
     area->setText(bytes);
     settle();
     figures.add("fill", watch.lap());
-    figures.add("area_mb", static_cast<double>(residentBytes() - before) / (1 << 20));
+    figures.add("area_mb", static_cast<double>((residentKb() * 1024) - before) / (1 << 20));
 
     // What a user does first after an open: a key where the caret is, before
     // any command has read the text.
@@ -271,12 +236,12 @@ int main(int argc, char** argv) {
     }
     figures.add("a11y_caret_ms", median(caret) * 1000);
     // A fill over a text keeps that text for undo: the memory it costs.
-    const long long beforeRefill = residentBytes();
+    const long long beforeRefill = (residentKb() * 1024);
     watch.lap();
     area->setText(bytes);
     settle();
     figures.add("fill_again", watch.lap());
-    figures.add("undo_kept_mb", static_cast<double>(residentBytes() - beforeRefill) / (1 << 20));
+    figures.add("undo_kept_mb", static_cast<double>((residentKb() * 1024) - beforeRefill) / (1 << 20));
     area->undo();
     settle();
     figures.add("undo_fill", watch.lap());
@@ -322,7 +287,7 @@ int main(int argc, char** argv) {
         large.add("bytes", static_cast<long long>(big.size()));
         area->clearText();
         settle();
-        const long long start = residentBytes();
+        const long long start = (residentKb() * 1024);
         watch.lap();
         LoopWatch loop;
         const bool filled = area->setTextWithProgress(big, &window);
@@ -330,7 +295,7 @@ int main(int argc, char** argv) {
         large.add("filled", static_cast<long long>(filled));
         large.add("fill", watch.lap());
         large.add("longest_wait_s", loop.longestSeconds());
-        large.add("area_mb", static_cast<double>(residentBytes() - start) / (1 << 20));
+        large.add("area_mb", static_cast<double>((residentKb() * 1024) - start) / (1 << 20));
         large.print();
     }
     return 0;

@@ -4,6 +4,7 @@
 // list opened as a user opens it.
 
 #include "BenchSupport.h"
+#include "EventSupport.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -23,12 +24,7 @@ namespace bench {
 // the run, so the boxes are recorded and reported instead.
 using BenchDialogs = testing_support::ScriptedDialogs;
 
-// Lets the window do what it queued: layout, scroll bars, painting.
-void settle();
 
-// The largest resident size of the process so far, and the present one.
-long long peakKb();
-long long residentKb();
 
 template <class Widget> Widget& control(QWidget& form, const char* name) {
     auto* w = form.findChild<Widget*>(QString::fromLatin1(name));
@@ -80,10 +76,7 @@ void showTab(QWidget& form, const char* tab);
 // Clicks an "Abrir" button that answers path; the time includes the paint queued.
 Lap openThroughButton(QWidget& form, BenchDialogs& dialogs, const Input& input, Stopwatch& watch);
 
-// A key typed into the widget where its caret is, as the keyboard sends it.
-void pressKey(QWidget* widget, Qt::Key key, const QString& text);
 
-double median(std::vector<double> values);
 
 // A caption as a figure's name: "Quitar líneas vacías" is quitar_lineas_vacias.
 std::string figureName(const QString& caption);
