@@ -1,4 +1,5 @@
 #include "WindowSupport.h"
+#include "tests/support/MenuEntry.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -99,27 +100,12 @@ void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& look) {
     QApplication::sendEvent(widget, &event);
 }
 
-QAction* entry(QMenu& menu, const QStringList& path) {
-    QMenu* in = &menu;
-    QAction* found = nullptr;
-    for (const QString& caption : path) {
-        found = nullptr;
-        for (QAction* action : in ? in->actions() : QList<QAction*>())
-            if (action->text() == caption)
-                found = action;
-        if (!found)
-            return nullptr;
-        in = found->menu();
-    }
-    return found;
-}
-
 } // namespace
 
 QStringList contextSubmenu(QWidget* widget, const QString& submenu) {
     QStringList captions;
     withContextMenu(widget, [&](QMenu& menu) {
-        if (QAction* action = entry(menu, {submenu}); action && action->menu())
+        if (QAction* action = testing_support::menuEntry(menu, {submenu}); action && action->menu())
             for (QAction* item : action->menu()->actions())
                 if (!item->isSeparator())
                     captions << item->text();
@@ -130,7 +116,7 @@ QStringList contextSubmenu(QWidget* widget, const QString& submenu) {
 bool pickFromContextMenu(QWidget* widget, const QStringList& path, const std::function<void()>& at) {
     bool picked = false;
     withContextMenu(widget, [&](QMenu& menu) {
-        QAction* action = entry(menu, path);
+        QAction* action = testing_support::menuEntry(menu, path);
         if (!action || !action->isEnabled())
             return;
         picked = true;

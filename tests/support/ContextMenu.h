@@ -2,6 +2,7 @@
 // A list area's context menu as a user uses it: opened, an entry picked by
 // the captions that lead to it, or the menu read while it shows.
 
+#include "support/MenuEntry.h"
 #include "widgets/ListArea.h"
 
 #include <QAction>
@@ -32,24 +33,6 @@ inline void withContextMenu(widgets::ListArea* area, const std::function<void(QM
                             area->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(area, &event);
     EXPECT_TRUE(shown) << "no context menu";
-}
-
-// The action reached through submenus by their captions, or nothing.
-inline QAction* menuEntry(QMenu& menu, const QStringList& path) {
-    QMenu* in = &menu;
-    QAction* found = nullptr;
-    for (const QString& caption : path) {
-        if (!in)
-            return nullptr;
-        found = nullptr;
-        for (QAction* action : in->actions())
-            if (action->text() == caption)
-                found = action;
-        if (!found)
-            return nullptr;
-        in = found->menu();
-    }
-    return found;
 }
 
 // Picks the entry at path, as a user clicks it; false when there is none or
