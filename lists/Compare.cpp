@@ -37,6 +37,8 @@ void forEachKey(Lines lines, size_t first, size_t last, const platform::Collator
             set.prefetch(hashes[k]);
         }
         for (size_t k = 0; k < n; ++k)
+            set.prefetchEntry(hashes[k]);
+        for (size_t k = 0; k < n; ++k)
             use(begin + k, keys[k], hashes[k]);
         sinceAdvance += n;
         if (sinceAdvance >= progressStep) {

@@ -34,6 +34,14 @@ class KeySet {
         if (!slots_.empty())
             __builtin_prefetch(&slots_[hash & mask_]);
     }
+    // Then, once the slot is in, brings in the entry its key most likely is.
+    void prefetchEntry(uint64_t hash) const {
+        if (slots_.empty())
+            return;
+        const uint64_t slot = slots_[hash & mask_];
+        if (slot != 0 && slot >> placeBits == tagOf(hash))
+            __builtin_prefetch(bytes_.data() + (slot & placeMask));
+    }
     // How many distinct keys the set holds.
     size_t size() const { return count_; }
 
