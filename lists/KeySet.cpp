@@ -9,13 +9,69 @@
 namespace lists {
 namespace {
 
-constexpr unsigned char longLength = 0xFF;
-constexpr size_t idBytes = 4;
+} // namespace
+
+namespace {
+
+uint64_t load64(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+uint64_t load32(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The two halves of the full product folded: every input bit reaches every
+// output bit.
+__extension__ typedef unsigned __int128 Product;
+uint64_t fold(uint64_t a, uint64_t b) {
+    const Product product = static_cast<Product>(a) * b;
+    return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+}
+
+constexpr uint64_t k0 = 0xa0761d6478bd642fu, k1 = 0xe7037ed1a0b428dbu, k2 = 0x8ebc6af09c88c6e3u;
+
+// Whether a key equals n bytes at stored, without a call for the short keys
+// that most are.
+bool equalKey(std::string_view key, const char* stored, size_t n) {
+    if (key.size() != n)
+        return false;
+    const char* p = key.data();
+    if (n >= 8 && n <= 16)
+        return load64(p) == load64(stored) && load64(p + n - 8) == load64(stored + n - 8);
+    if (n >= 4 && n < 8)
+        return load32(p) == load32(stored) && load32(p + n - 4) == load32(stored + n - 4);
+    return std::memcmp(p, stored, n) == 0;
+}
 
 } // namespace
 
 uint64_t KeySet::defaultHash(std::string_view key) {
-    return std::hash<std::string_view>()(key);
+    // Keys are mostly a word or a short line: a few loads and two products,
+    // where a general byte hash loops byte by byte over the tail.
+    const char* p = key.data();
+    size_t n = key.size();
+    uint64_t seed = k0 ^ n;
+    while (n > 16) {
+        seed = fold(load64(p) ^ k1, load64(p + 8) ^ seed);
+        p += 16;
+        n -= 16;
+    }
+    uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        a = load64(p);
+        b = load64(p + n - 8);
+    } else if (n >= 4) {
+        a = load32(p) << 32 | load32(p + n - 4);
+    } else if (n > 0) {
+        a = uint64_t{static_cast<unsigned char>(p[0])} << 16 |
+            uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 | static_cast<unsigned char>(p[n - 1]);
+    }
+    return fold(k1 ^ key.size(), fold(a ^ k1, b ^ seed ^ k2));
 }
 
 void KeySet::reserve(size_t keys) {
@@ -23,20 +79,6 @@ void KeySet::reserve(size_t keys) {
     const size_t wanted = std::bit_ceil(std::max<size_t>(16, keys * 2));
     if (wanted > slots_.size())
         rebuild(wanted);
-}
-
-std::string_view KeySet::keyAt(size_t place, uint32_t& id) const {
-    const char* at = bytes_.data() + place;
-    std::memcpy(&id, at, idBytes);
-    size_t length = static_cast<unsigned char>(at[idBytes]);
-    at += idBytes + 1;
-    if (length == longLength) {
-        uint64_t longer;
-        std::memcpy(&longer, at, sizeof longer);
-        length = static_cast<size_t>(longer);
-        at += sizeof longer;
-    }
-    return std::string_view(at, length);
 }
 
 size_t KeySet::addEntry(std::string_view key) {
@@ -88,7 +130,8 @@ uint32_t KeySet::insert(std::string_view key, uint64_t hash) {
     for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
         if (slots_[slot] >> placeBits == tag) {
             uint32_t id;
-            if (keyAt(slots_[slot] & placeMask, id) == key)
+            if (const std::string_view stored = keyAt(slots_[slot] & placeMask, id);
+                equalKey(key, stored.data(), stored.size()))
                 return id;
         }
     }
@@ -103,7 +146,8 @@ uint32_t KeySet::find(std::string_view key, uint64_t hash) const {
     for (size_t slot = hash & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_) {
         if (slots_[slot] >> placeBits == tag) {
             uint32_t id;
-            if (keyAt(slots_[slot] & placeMask, id) == key)
+            if (const std::string_view stored = keyAt(slots_[slot] & placeMask, id);
+                equalKey(key, stored.data(), stored.size()))
                 return id + 1;
         }
     }

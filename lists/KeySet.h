@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +55,21 @@ class KeySet {
     static constexpr uint64_t placeMask = (uint64_t{1} << placeBits) - 1;
     static uint64_t tagOf(uint64_t hash) { return hash >> placeBits; }
 
-    std::string_view keyAt(size_t place, uint32_t& id) const;
+    static constexpr unsigned char longLength = 0xFF;
+    static constexpr size_t idBytes = 4;
+    std::string_view keyAt(size_t place, uint32_t& id) const {
+        const char* at = bytes_.data() + place;
+        std::memcpy(&id, at, idBytes);
+        size_t length = static_cast<unsigned char>(at[idBytes]);
+        at += idBytes + 1;
+        if (length == longLength) {
+            uint64_t longer;
+            std::memcpy(&longer, at, sizeof longer);
+            length = static_cast<size_t>(longer);
+            at += sizeof longer;
+        }
+        return std::string_view(at, length);
+    }
     size_t addEntry(std::string_view key);
     void rebuild(size_t capacity);
 
