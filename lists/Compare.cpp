@@ -53,14 +53,18 @@ void forEachKey(Lines lines, size_t first, size_t last, const platform::Collator
 struct KeptList {
     KeptList(Lines lines, const platform::Collator& collator, bool withIds,
              platform::Progress* progress) {
-        // A first pass on every core counts the distinct keys, so that the
+        // A first pass on every core counts the distinct lines, so that the
         // table is made once at its size: growing would hash every key again
-        // and scatter it over a larger table.
+        // and scatter it over a larger table. Lines equal only in letter case
+        // count apart, so the table may be larger than it need be, but no key
+        // is made twice.
         std::vector<DistinctCount> counts(platform::rangeCount(lines.size()));
         platform::forEachRange(lines.size(), [&](size_t range, size_t first, size_t last) {
-            const RangeCollator own(collator, range);
-            forEachKey(lines, first, last, own.get(), set, progress,
-                       [&](size_t, std::string_view, uint64_t hash) { counts[range].add(hash); });
+            for (size_t i = first; i < last; ++i) {
+                counts[range].add(set.hash(lines[i]));
+                if (i % progressStep == progressStep - 1)
+                    platform::advance(progress, progressStep);
+            }
         });
         for (size_t r = 1; r < counts.size(); ++r)
             counts[0].merge(counts[r]);
