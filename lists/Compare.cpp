@@ -1,87 +1,24 @@
 #include "Compare.h"
 
-#include "DistinctCount.h"
-#include "KeySet.h"
+#include "LineKeys.h"
 #include "RangeCollator.h"
-#include "SortKeys.h"
 #include "platform/Parallel.h"
 #include "platform/Progress.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 
 namespace lists {
 namespace {
 
-// Lines between two looks at the progress.
-constexpr size_t progressStep = 16384;
-// Lines whose keys are made and whose slots are fetched before the first of
-// them is looked up, so that their cache misses overlap.
-constexpr size_t group = 16;
-
-// Runs use(i, key, hash) for the lines [first, last) of lines in order, each
-// line's key made by collator and hashed as set hashes.
-template <class Use>
-void forEachKey(Lines lines, size_t first, size_t last, const platform::Collator& collator,
-                const KeySet& set, platform::Progress* progress, Use&& use) {
-    std::array<std::string, group> scratch;
-    std::array<std::string_view, group> keys;
-    std::array<uint64_t, group> hashes;
-    size_t sinceAdvance = 0;
-    for (size_t begin = first; begin < last; begin += group) {
-        const size_t n = std::min(group, last - begin);
-        for (size_t k = 0; k < n; ++k) {
-            keys[k] = SortKeys::keyOf(collator, lines[begin + k], scratch[k]);
-            hashes[k] = set.hash(keys[k]);
-            set.prefetch(hashes[k]);
-        }
-        for (size_t k = 0; k < n; ++k)
-            set.prefetchEntry(hashes[k]);
-        for (size_t k = 0; k < n; ++k)
-            use(begin + k, keys[k], hashes[k]);
-        sinceAdvance += n;
-        if (sinceAdvance >= progressStep) {
-            platform::advance(progress, sinceAdvance);
-            sinceAdvance = 0;
-        }
-    }
-}
-
 // One list's distinct keys, and for each of its lines the id of its key when
 // asked for. Two units of progress a line.
 struct KeptList {
     KeptList(Lines lines, const platform::Collator& collator, bool withIds,
-             platform::Progress* progress) {
-        // A first pass on every core counts the distinct lines, so that the
-        // table is made once at its size: growing would hash every key again
-        // and scatter it over a larger table. Lines equal only in letter case
-        // count apart, so the table may be larger than it need be, but no key
-        // is made twice.
-        std::vector<DistinctCount> counts(platform::rangeCount(lines.size()));
-        platform::forEachRange(lines.size(), [&](size_t range, size_t first, size_t last) {
-            for (size_t i = first; i < last; ++i) {
-                counts[range].add(set.hash(lines[i]));
-                if (i % progressStep == progressStep - 1)
-                    platform::advance(progress, progressStep);
-            }
-        });
-        for (size_t r = 1; r < counts.size(); ++r)
-            counts[0].merge(counts[r]);
-        // A little over the guess, which may be a few per cent short.
-        if (!lines.empty())
-            set.reserve(std::min(lines.size(), counts[0].estimate() + counts[0].estimate() / 16));
-        if (withIds)
-            ids.resize(lines.size());
-        forEachKey(lines, 0, lines.size(), collator, set, progress,
-                   [&](size_t i, std::string_view key, uint64_t hash) {
-                       const uint32_t id = set.insert(key, hash);
-                       if (withIds)
-                           ids[i] = id;
-                   });
-    }
-    KeySet set;
+             platform::Progress* progress)
+        : set(keySetOf(lines, collator, withIds ? &ids : nullptr, progress)) {}
     std::vector<uint32_t> ids;
+    KeySet set;
 };
 
 // Marks the lines of walked whose presence in the other list equals keepFound;

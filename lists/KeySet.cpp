@@ -74,7 +74,9 @@ uint64_t KeySet::defaultHash(std::string_view key) {
     return fold(k1 ^ key.size(), fold(a ^ k1, b ^ seed ^ k2));
 }
 
-void KeySet::reserve(size_t keys) {
+void KeySet::reserve(size_t keys, size_t keyBytes) {
+    if (keyBytes > 0)
+        bytes_.room(1 + keys * (idBytes + 1) + keyBytes);
     // Half full at most: a miss then ends within a slot or two.
     const size_t wanted = std::bit_ceil(std::max<size_t>(16, keys * 2));
     if (wanted > slots_.size())

@@ -22,9 +22,10 @@ class KeySet {
     explicit KeySet(HashFunction hash = defaultHash) : hash_(hash) {}
 
     uint64_t hash(std::string_view key) const { return hash_(key); }
-    // Room for this many distinct keys before the table grows; growing hashes
-    // every key again, so a good guess saves that.
-    void reserve(size_t keys);
+    // Room for this many distinct keys before the table grows, and for this
+    // many bytes of them: growing hashes every key again, so a good guess
+    // saves that. Room for bytes is not touched until keys fill it.
+    void reserve(size_t keys, size_t keyBytes = 0);
     // The id of key, added when the set did not hold it: ids count from 0 in
     // the order keys were first added. hash must be hash(key).
     uint32_t insert(std::string_view key, uint64_t hash);
