@@ -32,14 +32,14 @@ std::vector<char> marks(Lines walked, const KeptList& other, bool keepFound,
     std::vector<char> keep(walked.size());
     platform::forEachRange(walked.size(), [&](size_t range, size_t first, size_t last) {
         const RangeCollator own(collator, range);
-        forEachKey(walked, first, last, own.get(), other.set, progress,
-                   [&](size_t i, std::string_view key, uint64_t hash) {
-                       const uint32_t at = other.set.find(key, hash);
-                       keep[i] = (at != 0) == keepFound;
-                       if (at != 0 && found)
-                           std::atomic_ref<char>((*found)[at - 1])
-                               .store(1, std::memory_order_relaxed);
-                   });
+        forEachKey(
+            walked, first, last, own.get(), other.set, progress,
+            [&](size_t i, std::string_view key, uint64_t hash) {
+                const uint32_t at = other.set.find(key, hash);
+                keep[i] = (at != 0) == keepFound;
+                if (at != 0 && found)
+                    std::atomic_ref<char>((*found)[at - 1]).store(1, std::memory_order_relaxed);
+            });
     });
     return keep;
 }

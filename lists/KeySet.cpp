@@ -7,9 +7,7 @@
 #include <new>
 
 namespace lists {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 namespace {
 
@@ -69,7 +67,8 @@ uint64_t KeySet::defaultHash(std::string_view key) {
         a = load32(p) << 32 | load32(p + n - 4);
     } else if (n > 0) {
         a = uint64_t{static_cast<unsigned char>(p[0])} << 16 |
-            uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 | static_cast<unsigned char>(p[n - 1]);
+            uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
+            static_cast<unsigned char>(p[n - 1]);
     }
     return fold(k1 ^ key.size(), fold(a ^ k1, b ^ seed ^ k2));
 }

@@ -1,7 +1,7 @@
 #include "ListTools.h"
 
-#include "Sort.h"
 #include "LineKeys.h"
+#include "Sort.h"
 #include "platform/Collator.h"
 #include "platform/Progress.h"
 #include "platform/TextCodec.h"

@@ -1,5 +1,5 @@
-#include "lists/DistinctCount.h"
 #include "lists/KeySet.h"
+#include "lists/DistinctCount.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,14 @@ class KeySets : public testing::TestWithParam<HashCase> {};
 // with a one-byte length and the first beyond, a very long one, embedded NULs,
 // and keys that begin or end another.
 std::vector<std::string> edgeKeys() {
-    std::vector<std::string> keys = {"", "a", "A", "ab", "abc", std::string(1, '\0'),
-                                     std::string("a\0b", 3), std::string("a\0c", 3)};
+    std::vector<std::string> keys = {"",
+                                     "a",
+                                     "A",
+                                     "ab",
+                                     "abc",
+                                     std::string(1, '\0'),
+                                     std::string("a\0b", 3),
+                                     std::string("a\0c", 3)};
     for (const size_t n : {7u, 8u, 9u, 23u, 24u, 254u, 255u, 256u, 100000u}) {
         keys.push_back(std::string(n, 'x'));
         keys.push_back(std::string(n - 1, 'x') + "y");
@@ -54,9 +60,9 @@ TEST_P(KeySets, FindEveryKeyAddedAndNoOther) {
     EXPECT_EQ(set.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(set.find(keys[i], set.hash(keys[i])), i + 1) << "key of " << keys[i].size();
-    for (const std::string& absent : {std::string("b"), std::string("abcd"), std::string(2, '\0'),
-                                     std::string(255, 'y'), std::string(100001, 'x'),
-                                     std::string(99999, 'x') + "z"})
+    for (const std::string& absent :
+         {std::string("b"), std::string("abcd"), std::string(2, '\0'), std::string(255, 'y'),
+          std::string(100001, 'x'), std::string(99999, 'x') + "z"})
         EXPECT_EQ(set.find(absent, set.hash(absent)), 0u) << "absent key of " << absent.size();
 }
 
@@ -103,7 +109,8 @@ TEST(DistinctCount, GuessesTheDistinctValuesWithinAFewPerCent) {
                 (v % 2 ? first : second).add(KeySet::defaultHash(std::to_string(v)));
         first.merge(second);
         const double guess = static_cast<double>(first.estimate());
-        EXPECT_NEAR(guess, static_cast<double>(distinct), 0.05 * static_cast<double>(distinct) + 0.5)
+        EXPECT_NEAR(guess, static_cast<double>(distinct),
+                    0.05 * static_cast<double>(distinct) + 0.5)
             << distinct << " distinct values";
     }
 }
