@@ -76,8 +76,9 @@ uint64_t KeySet::defaultHash(std::string_view key) {
 void KeySet::reserve(size_t keys, size_t keyBytes) {
     if (keyBytes > 0)
         bytes_.room(1 + keys * (idBytes + 1) + keyBytes);
-    // Half full at most: a miss then ends within a slot or two.
-    const size_t wanted = std::bit_ceil(std::max<size_t>(16, keys * 2));
+    // Three quarters full at most: a miss then ends within a cache line or
+    // two, and a large table takes less room in the cache.
+    const size_t wanted = std::bit_ceil(std::max<size_t>(16, keys / 3 * 4 + 4));
     if (wanted > slots_.size())
         rebuild(wanted);
 }
@@ -124,7 +125,7 @@ void KeySet::rebuild(size_t capacity) {
 }
 
 uint32_t KeySet::insert(std::string_view key, uint64_t hash) {
-    if ((count_ + 1) * 2 > slots_.size())
+    if ((count_ + 1) * 4 > slots_.size() * 3)
         reserve(std::max(count_ + 1, slots_.size()));
     const uint64_t tag = tagOf(hash);
     size_t slot = hash & mask_;
