@@ -99,6 +99,7 @@ class Collator {
 
     std::unique_ptr<icu::Collator> icu_;
     std::shared_ptr<const SimpleAlphabet> simple_;
+    std::shared_ptr<const SimpleAlphabet> forms_; // the alphabet of the equality forms, if any
     std::shared_ptr<const OrderTable> order_;
 };
 
