@@ -602,7 +602,7 @@ void Collator::buildOrderTable() {
     if (numeric)
         for (size_t digits : {OrderTable::maxSegment - 1, OrderTable::maxSegment,
                               OrderTable::maxSegment + 1})
-            for (const char* end : {"", "0", "1"})
+            for (const char* end : {"", "0", "1", "01"})
                 texts.push_back(std::string(digits, '9') + end);
     std::vector<std::pair<std::string, std::string>> keys; // sort key, order key
     for (const std::string& text : texts) {
