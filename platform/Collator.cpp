@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <unicode/coleitr.h>
 #include <unicode/coll.h>
@@ -367,22 +370,45 @@ Collator::Collator(const std::string& icuLocale, CollatorOptions options) {
             throw Failure::noCollator();
     }
     icu_->setStrength(options.caseSensitive ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
-    // The cheap forms stand for keys of secondary strength; other settings
-    // take the sort keys themselves.
-    if (!options.caseSensitive)
+    if (options.caseSensitive) {
+        // The cheap forms stand for keys of secondary strength; other settings
+        // take the sort keys themselves.
+        if (options.numeric)
+            icu_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+        return;
+    }
+    // Every collator of a locale has the same rules: the tables built for one
+    // serve the next (the window makes a numeric collator for every natural
+    // sort). The alphabet is read without numbers, so both settings share it.
+    static std::mutex builtMutex;
+    static std::map<std::pair<std::string, bool>, Tables> built;
+    bool haveAlphabet = false;
+    bool haveOrder = false;
+    {
+        const std::lock_guard lock(builtMutex);
+        if (const auto found = built.find({icuLocale, options.numeric}); found != built.end()) {
+            std::tie(simple_, forms_, order_) = found->second;
+            haveAlphabet = haveOrder = true;
+        } else if (const auto plain = built.find({icuLocale, false}); plain != built.end()) {
+            simple_ = std::get<0>(plain->second);
+            forms_ = std::get<1>(plain->second);
+            haveAlphabet = true;
+        }
+    }
+    if (!haveAlphabet)
         buildSimpleAlphabet();
     if (options.numeric) {
         icu_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
         if (U_FAILURE(status))
             throw Failure::noCollator();
-    }
-    if (options.caseSensitive)
-        return;
-    // The alphabet is read without numbers, which the order keys weigh
-    // themselves; equality forms would tell "01" from "1".
-    if (options.numeric)
+        // Equality forms would tell "01" from "1".
         forms_.reset();
+    }
+    if (haveOrder)
+        return;
     buildOrderTable();
+    const std::lock_guard lock(builtMutex);
+    built.try_emplace({icuLocale, options.numeric}, simple_, forms_, order_);
 }
 
 void Collator::buildSimpleAlphabet() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <unicode/uversion.h>
 
@@ -93,6 +94,9 @@ class Collator {
   private:
     struct SimpleAlphabet;
     struct OrderTable;
+    // The alphabet, the equality forms' and the order table.
+    using Tables = std::tuple<std::shared_ptr<const SimpleAlphabet>,
+                              std::shared_ptr<const SimpleAlphabet>, std::shared_ptr<const OrderTable>>;
     void buildSimpleAlphabet();
     void buildOrderTable();
     bool appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const;
