@@ -13,7 +13,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <tuple>
-#include <unordered_map>
 #include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -23,6 +22,7 @@
 #include <unicode/uloc.h>
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,8 +85,7 @@ struct Collator::OrderTable {
     std::array<uint8_t, 2> numberCode{};
     uint8_t numberSecondary = 0;
 
-    template <bool numbers>
-    char* write(std::string_view line, bool reversed, char* to) const;
+    template <bool numbers> char* write(std::string_view line, bool reversed, char* to) const;
     size_t numberPrimaries(const unsigned char* digits, size_t count, bool reversed,
                            char* to) const;
 };
@@ -585,8 +584,8 @@ void Collator::buildOrderTable() {
                         static_cast<uint8_t>((0x200 + i) & 0xFF)};
     }
     const auto codeOf = [&](uint16_t primary) {
-        return codes[static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), primary) -
-                                         distinct.begin())];
+        return codes[static_cast<size_t>(
+            std::lower_bound(distinct.begin(), distinct.end(), primary) - distinct.begin())];
     };
     for (char32_t c : members) {
         const auto& code = codeOf(primaries[c]);
@@ -626,8 +625,8 @@ void Collator::buildOrderTable() {
                                    "1042489", "1042490", "99999999", "100000000", "1000000000001"})
             texts.emplace_back(number);
     if (numeric)
-        for (size_t digits : {OrderTable::maxSegment - 1, OrderTable::maxSegment,
-                              OrderTable::maxSegment + 1})
+        for (size_t digits :
+             {OrderTable::maxSegment - 1, OrderTable::maxSegment, OrderTable::maxSegment + 1})
             for (const char* end : {"", "0", "1", "01"})
                 texts.push_back(std::string(digits, '9') + end);
     std::vector<std::pair<std::string, std::string>> keys; // sort key, order key

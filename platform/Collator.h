@@ -95,8 +95,9 @@ class Collator {
     struct SimpleAlphabet;
     struct OrderTable;
     // The alphabet, the equality forms' and the order table.
-    using Tables = std::tuple<std::shared_ptr<const SimpleAlphabet>,
-                              std::shared_ptr<const SimpleAlphabet>, std::shared_ptr<const OrderTable>>;
+    using Tables =
+        std::tuple<std::shared_ptr<const SimpleAlphabet>, std::shared_ptr<const SimpleAlphabet>,
+                   std::shared_ptr<const OrderTable>>;
     void buildSimpleAlphabet();
     void buildOrderTable();
     bool appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const;

@@ -195,9 +195,9 @@ void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pie
                 mode, views(input), collator, nullptr,
                 descending ? lists::Direction::Descending : lists::Direction::Ascending));
             ASSERT_EQ(result.size(), input.size());
-            EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed) << ", descending "
-                                            << descending << ", start " << start << ", numeric "
-                                            << options.numeric;
+            EXPECT_TRUE(result == expected)
+                << "reversed " << (mode == reversed) << ", descending " << descending << ", start "
+                << start << ", numeric " << options.numeric;
         }
     }
 }
@@ -235,9 +235,9 @@ TEST(SortLinesLarge, NaturalOrderMatchesAStableSortOnKeysComputedOneByOne) {
     // beside superscripts, which weigh as digits do outside numbers.
     const std::string longRun = "0012345678901234567890123";
     const std::string longerRun = std::string(253, '9') + "0071";
-    const std::vector<std::string> pieces = {"a", "A", "b", "\xC3\xB1", "\xC3\xA1", " ", "-",
-                                             "0", "1", "01", "2", "9", "10", "007", "\xC2\xB2",
-                                             longRun, longerRun};
+    const std::vector<std::string> pieces = {"a",  "A",   "b",        "\xC3\xB1", "\xC3\xA1", " ",
+                                             "-",  "0",   "1",        "01",       "2",        "9",
+                                             "10", "007", "\xC2\xB2", longRun,    longerRun};
     expectAStableSortOnKeysComputedOneByOne(pieces, "", numeric);
     expectAStableSortOnKeysComputedOneByOne(pieces, "img 000000000042 ", numeric);
     // Lines without order keys, one equal to a simple line (a combining accent)

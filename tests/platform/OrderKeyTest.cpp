@@ -170,20 +170,47 @@ TEST_P(NumericOrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
         Kind kind;
     };
     std::vector<Piece> pieces = {
-        {"a", Letter}, {"B", Letter}, {"\xC3\xA9", Letter}, {"\xC3\xB1", Letter},
-        {"z", Letter}, {"\xC3\x89", Letter}, {"\xC3\xB6", Letter}, {"e\xCC\x81", Letter},
-        {" ", Letter}, {"-", Letter}, {".", Letter}, {"_", Letter}, {"/", Letter},
-        {"\xE2\x82\xAC", Letter}, {"\xC2\xAA", Letter},
-        {"0", Number}, {"00", Number}, {"1", Number}, {"2", Number}, {"9", Number},
-        {"10", Number}, {"007", Number}, {"73", Number}, {"74", Number}, {"100", Number},
-        {"10233", Number}, {"10234", Number}, {"1042489", Number}, {"1042490", Number},
+        {"a", Letter},
+        {"B", Letter},
+        {"\xC3\xA9", Letter},
+        {"\xC3\xB1", Letter},
+        {"z", Letter},
+        {"\xC3\x89", Letter},
+        {"\xC3\xB6", Letter},
+        {"e\xCC\x81", Letter},
+        {" ", Letter},
+        {"-", Letter},
+        {".", Letter},
+        {"_", Letter},
+        {"/", Letter},
+        {"\xE2\x82\xAC", Letter},
+        {"\xC2\xAA", Letter},
+        {"0", Number},
+        {"00", Number},
+        {"1", Number},
+        {"2", Number},
+        {"9", Number},
+        {"10", Number},
+        {"007", Number},
+        {"73", Number},
+        {"74", Number},
+        {"100", Number},
+        {"10233", Number},
+        {"10234", Number},
+        {"1042489", Number},
+        {"1042490", Number},
         // Superscripts and subscripts weigh as digits do outside numbers.
-        {"\xC2\xB2", Number}, {"\xC2\xB9", Number}, {"\xE2\x81\xB0", Number},
+        {"\xC2\xB2", Number},
+        {"\xC2\xB9", Number},
+        {"\xE2\x81\xB0", Number},
         {"\xE2\x82\x83", Number},
         // Digits of other scripts make numbers too, but take sort keys; so do a
         // fraction and a circled digit.
-        {"\xD9\xA3", OtherDigits}, {"\xEF\xBC\x93", OtherDigits}, {"\xE0\xA5\xA9", OtherDigits},
-        {"\xC2\xBD", OtherDigits}, {"\xE2\x91\xA1", OtherDigits},
+        {"\xD9\xA3", OtherDigits},
+        {"\xEF\xBC\x93", OtherDigits},
+        {"\xE0\xA5\xA9", OtherDigits},
+        {"\xC2\xBD", OtherDigits},
+        {"\xE2\x91\xA1", OtherDigits},
     };
     // Long runs: past 20 digits, around a segment's 254, past two segments.
     for (const size_t count : {21, 25, 253, 254, 255, 300, 508, 509}) {
@@ -197,8 +224,8 @@ TEST_P(NumericOrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
         return collator.writeSimpleOrderKey(text, false, room.data()) != nullptr;
     };
     // Lines and whether each must have a key; nothing when either will do.
-    std::vector<std::string> lines = {"img2", "img10", "img02", "IMG2", "2", "02", "\xC2\xB2",
-                                      "a\xD9\xA3", "im\xC3\xA1g2", ""};
+    std::vector<std::string> lines = {"img2", "img10",    "img02",     "IMG2",         "2",
+                                      "02",   "\xC2\xB2", "a\xD9\xA3", "im\xC3\xA1g2", ""};
     std::vector<std::optional<bool>> keyed = {true, true, true, true, true, true, true, false};
     keyed.resize(lines.size());
     std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
@@ -261,8 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, NumericOrderKeys,
     testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true}, LocaleRow{"de_DE", true},
                     LocaleRow{"tr_TR", true}, LocaleRow{"sv_SE", true}, LocaleRow{"cs_CZ", true},
-                    LocaleRow{"da_DK", true}, LocaleRow{"th_TH", false},
-                    LocaleRow{"fr_CA", false}),
+                    LocaleRow{"da_DK", true}, LocaleRow{"th_TH", false}, LocaleRow{"fr_CA", false}),
     [](const auto& info) { return testing_support::localeRowName(info.param); });
 
 TEST(NumericOrderKey, WeighsANumberByItsValueWithoutItsLeadingZeros) {
@@ -272,7 +298,8 @@ TEST(NumericOrderKey, WeighsANumberByItsValueWithoutItsLeadingZeros) {
     EXPECT_EQ(orderKey(natural, "000"), orderKey(natural, "0"));
     EXPECT_LT(orderKey(natural, "img2").value(), orderKey(natural, "img10").value());
     EXPECT_LT(orderKey(natural, "img9 b").value(), orderKey(natural, "img009 c").value());
-    EXPECT_LT(orderKey(natural, "99999999999999999999").value(), orderKey(natural, "100000000000000000000").value());
+    EXPECT_LT(orderKey(natural, "99999999999999999999").value(),
+              orderKey(natural, "100000000000000000000").value());
     EXPECT_EQ(orderKey(natural, "img12", true), orderKey(natural, "21gmi"));
     EXPECT_EQ(orderKey(natural, "a100", true), orderKey(natural, "1a"))
         << "read from the right, the zeros lead";
