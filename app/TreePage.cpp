@@ -62,8 +62,10 @@ TreePage::TreePage(const PageContext& context, std::string startDirectory, QWidg
     suffix3_ = edit(box, "Edit9", QString(), 368, 316, 121, 21);
     // The session file may hold fields of any length; the edit's default limit
     // would cut them on the way in.
-    for (QLineEdit* field : {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_})
+    for (QLineEdit* field : {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_}) {
         field->setMaxLength(std::numeric_limits<int>::max());
+        fieldTexts_.emplace_back(*field);
+    }
     const tree::TreeTemplate initial = tree::initialTemplate();
     showTemplateTexts(initial);
     inherit2_->setChecked(initial.inherit2);
@@ -95,15 +97,10 @@ std::string TreePage::rootDirectory() const {
 }
 
 tree::TreeTemplate TreePage::readTemplate() const {
-    using platform::fromQString;
     tree::TreeTemplate t;
-    t.baseName = fromQString(baseName_->text());
-    t.prefix1 = fromQString(prefix1_->text());
-    t.suffix1 = fromQString(suffix1_->text());
-    t.prefix2 = fromQString(prefix2_->text());
-    t.suffix2 = fromQString(suffix2_->text());
-    t.prefix3 = fromQString(prefix3_->text());
-    t.suffix3 = fromQString(suffix3_->text());
+    const auto fields = t.fields();
+    for (size_t k = 0; k < fieldTexts_.size(); ++k)
+        *fields[k] = fieldTexts_[k].text();
     t.inherit2 = inherit2_->isChecked();
     t.inherit3 = inherit3_->isChecked();
     t.level2 = linesOf(*levelTwoNames_);
@@ -112,14 +109,9 @@ tree::TreeTemplate TreePage::readTemplate() const {
 }
 
 void TreePage::showTemplateTexts(const tree::TreeTemplate& t) {
-    using platform::toQString;
-    baseName_->setText(toQString(t.baseName));
-    prefix1_->setText(toQString(t.prefix1));
-    suffix1_->setText(toQString(t.suffix1));
-    prefix2_->setText(toQString(t.prefix2));
-    suffix2_->setText(toQString(t.suffix2));
-    prefix3_->setText(toQString(t.prefix3));
-    suffix3_->setText(toQString(t.suffix3));
+    const auto fields = t.fields();
+    for (size_t k = 0; k < fieldTexts_.size(); ++k)
+        fieldTexts_[k].set(*fields[k]);
     levelTwoNames_->setText(lists::joinLines(t.level2.views()));
     levelThreeNames_->setText(lists::joinLines(t.level3.views()));
     // Texts the page starts with: undo has nothing before them, as in the fields.
@@ -149,10 +141,8 @@ void TreePage::loadSession() {
     const auto texts = tree::sessionTexts(session->text);
     if (!texts)
         return;
-    QLineEdit* const fields[] = {baseName_, prefix1_, suffix1_, prefix2_,
-                                 suffix2_,  prefix3_, suffix3_};
     for (size_t k = 0; k < texts->fields.size(); ++k)
-        fields[k]->setText(platform::toQString(texts->fields[k]));
+        fieldTexts_[k].set(texts->fields[k]);
     levelTwoNames_->setText(texts->level2);
     levelThreeNames_->setText(texts->level3);
     levelTwoNames_->clearUndo();

@@ -6,9 +6,11 @@
 #include "PageContext.h"
 #include "lists/EncodingDetection.h"
 #include "tree/TreeTemplate.h"
+#include "widgets/HeldFieldText.h"
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -80,6 +82,8 @@ class TreePage : public QWidget {
     QTreeWidget* preview_;                      // TreeView1
     QPushButton* previewButton_;                // BitBtn12
     widgets::DirectoryPicker* directoryPicker_; // owned by the directory list
+    // Edit1, Edit2, Edit3, Edit6, Edit7, Edit8, Edit9, in the session file's order.
+    std::vector<widgets::HeldFieldText> fieldTexts_;
 };
 
 } // namespace app

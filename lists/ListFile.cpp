@@ -11,6 +11,17 @@ namespace {
 
 using platform::Encoding;
 
+// Where the first CR or LF is: two scans at memchr's speed, where a look-up in
+// a set of two would cost a call a byte.
+size_t firstBreakAt(std::string_view text) {
+    const auto* lf = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const size_t lfAt = lf ? static_cast<size_t>(lf - text.data()) : text.size();
+    const auto* cr = static_cast<const char*>(std::memchr(text.data(), '\r', lfAt));
+    if (cr)
+        return static_cast<size_t>(cr - text.data());
+    return lf ? lfAt : std::string_view::npos;
+}
+
 // The encoding of a file on disk: a pass over its bytes, or only its start
 // when the user chose the encoding.
 DetectedEncoding encodingOfFile(const std::string& path, const std::string& shownPath,
@@ -72,7 +83,7 @@ std::string_view ListFileDecoder::breakLines(std::string_view piece) {
             piece.remove_prefix(1);
     }
     if (!break_ && !crFirst_) {
-        const size_t at = piece.find_first_of("\r\n");
+        const size_t at = firstBreakAt(piece);
         if (at != std::string_view::npos && piece[at] == '\n')
             break_ = LineBreak::Lf;
         else if (at != std::string_view::npos && at + 1 < piece.size())
@@ -80,23 +91,25 @@ std::string_view ListFileDecoder::breakLines(std::string_view piece) {
         else if (at != std::string_view::npos)
             crFirst_ = true; // the next piece tells whether an LF follows
     }
-    const auto* firstCr = static_cast<const char*>(std::memchr(piece.data(), '\r', piece.size()));
-    if (!firstCr)
+    const char* cr = static_cast<const char*>(std::memchr(piece.data(), '\r', piece.size()));
+    if (!cr)
         return piece; // most files: nothing to turn, nothing to copy
-    // CR LF and a lone CR become LF.
-    text_.assign(piece.data(), firstCr);
+    // CR LF and a lone CR become LF; what lies between them is copied whole.
     const char* const end = piece.data() + piece.size();
-    for (const char* p = firstCr; p < end; ++p) {
-        if (*p != '\r') {
-            text_ += *p;
-            continue;
-        }
+    const char* from = piece.data();
+    text_.clear();
+    text_.reserve(piece.size());
+    while (cr) {
+        text_.append(from, cr);
         text_ += '\n';
-        if (p + 1 == end)
+        from = cr + 1;
+        if (from == end)
             afterCr_ = true;
-        else if (p[1] == '\n')
-            ++p;
+        else if (*from == '\n')
+            ++from;
+        cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<size_t>(end - from)));
     }
+    text_.append(from, end);
     return text_;
 }
 

@@ -21,8 +21,7 @@ std::string oneLine(std::string field) {
 
 lists::LineList sessionLines(const TreeTemplate& t) {
     lists::LineList buffer;
-    for (const std::string* field :
-         {&t.baseName, &t.prefix1, &t.suffix1, &t.prefix2, &t.suffix2, &t.prefix3, &t.suffix3})
+    for (const std::string* field : t.fields())
         buffer.Add(oneLine(*field));
     const int n = t.level2.Count();
     for (int i = 0; i < n; ++i)
@@ -38,8 +37,7 @@ bool applySessionLines(const lists::LineList& lines, TreeTemplate& t) {
     const int c = lines.Count();
     if (c < 3)
         return false;
-    std::string* fields[] = {&t.baseName, &t.prefix1, &t.suffix1, &t.prefix2,
-                             &t.suffix2,  &t.prefix3, &t.suffix3};
+    const auto fields = t.fields();
     for (int k = 0; k < 7; ++k)
         *fields[k] = lines.Strings(k);
     t.level2.Clear();

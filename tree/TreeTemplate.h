@@ -5,6 +5,7 @@
 
 #include "lists/LineList.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ struct TreeTemplate {
     bool inherit3 = false;  // CheckBox4: level 3 inherits the effective level-2 affixes
     lists::LineList level2; // Memo8
     lists::LineList level3; // Memo5
+
+    // The seven text fields, in the order the session file keeps them.
+    std::array<std::string*, 7> fields() {
+        return {&baseName, &prefix1, &suffix1, &prefix2, &suffix2, &prefix3, &suffix3};
+    }
+    std::array<const std::string*, 7> fields() const {
+        return {&baseName, &prefix1, &suffix1, &prefix2, &suffix2, &prefix3, &suffix3};
+    }
 };
 
 // The template the tab starts with before a session file is read.

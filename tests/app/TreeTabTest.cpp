@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
 #include "support/AreaText.h"
 #include "support/ControlTable.h"
 #include "support/FormControls.h"
@@ -10,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TabOrder.h"
 #include "support/TempDir.h"
+#include "widgets/HeldFieldText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -261,6 +263,43 @@ TEST_F(TreeTab, SessionFileIsLoadedAtStartAndWrittenBackByteForByteOnClose) {
     const std::string written = session();
     EXPECT_TRUE(written == bytes) << written.size() << " bytes written, " << bytes.size()
                                   << " read";
+}
+
+TEST_F(TreeTab, AFieldTooLongToLayOutIsShownCutAndWrittenBackWhole) {
+    // Two-byte characters put the cut inside one; the field is far too long to
+    // be any name, but it is the file's and comes back as it was.
+    std::string longField = "x";
+    for (int i = 0; i < 40000; ++i)
+        longField += "\xc3\xb1";
+    const std::string bytes = longField + "\r\n\r\npost1\r\n\r\n\r\n\r\n\r\nx\r\n"
+                                          "*-*-*-*-*-*-*-*-*-*-*\r\nz\r\n*-*-*-*-*-*-*-*-*-*-*\r\n";
+    TempDir::write(start + "/Tarnelv1.INI", bytes);
+    {
+        TForm1 window(&dialogs, start);
+        testing_support::FormControls form(window);
+        const std::string shown = platform::fromQString(form.Edit1->text());
+        EXPECT_LE(shown.size(), widgets::HeldFieldText::shownBytes);
+        EXPECT_GE(shown.size(), widgets::HeldFieldText::shownBytes - 1);
+        EXPECT_EQ(longField.compare(0, shown.size(), shown), 0)
+            << "the start of the field, cut between characters";
+        EXPECT_EQ(form.Edit2->text(), "");
+        EXPECT_EQ(form.Edit3->text(), "post1");
+        window.show();
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_TRUE(session() == bytes) << "the whole field is written back";
+
+    // Once the user changes the field, it holds what it shows.
+    TForm1 window(&dialogs, start);
+    testing_support::FormControls form(window);
+    form.Edit1->setFocus();
+    form.Edit1->end(false);
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    const std::string shown = platform::fromQString(form.Edit1->text());
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(session().substr(0, shown.size() + 4), shown + "\r\n\r\n");
+    EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(TreeTab, SessionStaysInTheStartUpDirectoryWhenAnotherDirectoryIsOpened) {
