@@ -216,19 +216,20 @@ constexpr size_t bytesPerLook = size_t{1} << 22;
 
 // The text in pieces of about bytesPerLook, each ending at a line's end (or
 // the text's), looking at the progress before each, while take gives true.
+// An empty text is one empty piece: its file may still hold a byte-order mark.
 template <class Take>
 void inLinePieces(std::string_view text, platform::Progress* progress, Take&& take) {
-    bool going = true;
-    while (going && !text.empty()) {
+    do {
         platform::advance(progress);
         size_t end = text.size();
         if (text.size() > bytesPerLook) {
             const size_t brk = text.find('\n', bytesPerLook);
             end = brk == std::string_view::npos ? text.size() : brk + 1;
         }
-        going = take(text.substr(0, end));
+        if (!take(text.substr(0, end)))
+            return;
         text.remove_prefix(end);
-    }
+    } while (!text.empty());
 }
 
 // Writes bytes to file in pieces, counting units (the text's bytes that they

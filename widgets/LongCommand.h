@@ -1,7 +1,7 @@
 #pragma once
 // Runs a command's work on another thread while the event loop keeps the
 // window painted. The wait cursor shows at once; input to the window waits
-// until the work ends; a command that passes a second shows a progress box
+// until the work ends; a command that runs long shows a progress box, within a second,
 // with "Cancelar". The work must only read what the window holds, and the
 // command writes its result once it has ended.
 
