@@ -145,13 +145,13 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
     std::vector<uint32_t> firstOf(set.size());
     std::vector<uint32_t> first(lines.size());
     uint32_t seen = 0;
-    platform::inPieces(lines.size(), progress, [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) {
-            if (ids[i] == seen)
-                firstOf[seen++] = static_cast<uint32_t>(i);
-            first[i] = firstOf[ids[i]];
-        }
-    });
+    for (uint32_t i = 0; i < lines.size(); ++i) {
+        if (ids[i] == seen)
+            firstOf[seen++] = i;
+        first[i] = firstOf[ids[i]];
+        if ((i + 1) % progressStep == 0)
+            platform::advance(progress);
+    }
     platform::advance(progress);
     return first;
 }
@@ -167,16 +167,14 @@ std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
     case ListTool::RemoveBlankLines:
         return keepIf(lines, progress, [&](size_t i) { return !isBlank(lines[i]); });
     case ListTool::TrimSpaces:
-        return mapped(
-            lines, progress, [](size_t i) { return i; }, trimmed);
+        return mapped(lines, progress, [](size_t i) { return i; }, trimmed);
     case ListTool::KeepRepeated:
         return bySetSize(lines, collator, true, progress);
     case ListTool::KeepUnique:
         return bySetSize(lines, collator, false, progress);
     case ListTool::ReverseOrder:
-        return mapped(
-            lines, progress, [&](size_t i) { return lines.size() - 1 - i; },
-            [](std::string_view line) { return line; });
+        return mapped(lines, progress, [&](size_t i) { return lines.size() - 1 - i; },
+                      [](std::string_view line) { return line; });
     case ListTool::NaturalOrder:
         return sortLines(SortOrder::Text, lines, collator, progress);
     case ListTool::Descending:
