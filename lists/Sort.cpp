@@ -91,21 +91,6 @@ struct Entry {
     }
 };
 
-bool sameHead(const Entry& a, const Entry& b) {
-    return a.head0 == b.head0 && a.head1 == b.head1 && a.restBytes() == b.restBytes();
-}
-
-// Whether a comes before b: by head, descending when asked; the index breaks
-// ties, so the unstable sort gives the stable order in both directions.
-bool before(const Entry& a, const Entry& b, bool descending) {
-    if (a.head0 != b.head0)
-        return (a.head0 < b.head0) != descending;
-    if (a.head1 != b.head1)
-        return (a.head1 < b.head1) != descending;
-    const int c = a.restBytes().compare(b.restBytes());
-    return c != 0 ? (c < 0) != descending : a.index < b.index;
-}
-
 // The heads of every line, made on every core, their rests in one block a
 // range. False when a line has no key of the kind.
 bool makeHeads(Lines lines, const platform::Collator& collator, KeyKind kind, Entry* entries,
@@ -146,6 +131,77 @@ bool makeHeads(Lines lines, const platform::Collator& collator, KeyKind kind, En
     return !incomplete;
 }
 
+// Byte depth (0 to 15) of an entry's first sixteen head bytes, as the bucket
+// it goes to: taken from 255 down when descending.
+unsigned startByte(const Entry& e, unsigned depth, bool descending) {
+    const uint64_t word = depth < 8 ? e.head0 : e.head1;
+    const unsigned byte = static_cast<unsigned char>(word >> (56 - 8 * (depth % 8)));
+    return descending ? 255 - byte : byte;
+}
+
+// Pieces this small are sorted by comparison: a pass of buckets costs more.
+constexpr size_t comparedPiece = 384;
+
+// Puts the entries in buckets by their byte at depth, after passing over the
+// bytes that all of them share, in place; ends[b] is where bucket b ends.
+// Returns the depth the buckets are of, or 16 when the entries all begin alike.
+unsigned distribute(Entry* a, size_t n, unsigned depth, bool descending, size_t (&ends)[256]) {
+    for (; depth < 16; ++depth) {
+        size_t count[256] = {};
+        for (size_t i = 0; i < n; ++i)
+            ++count[startByte(a[i], depth, descending)];
+        if (count[startByte(a[0], depth, descending)] == n)
+            continue;
+        size_t next[256];
+        size_t at = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            next[b] = at;
+            at += count[b];
+            ends[b] = at;
+        }
+        // Each entry taken out goes straight to its bucket's next place,
+        // taking out the entry it finds there, until one belongs where the
+        // first was taken from.
+        for (unsigned b = 0; b < 256; ++b) {
+            while (next[b] < ends[b]) {
+                Entry e = a[next[b]];
+                for (unsigned d = startByte(e, depth, descending); d != b;
+                     d = startByte(e, depth, descending))
+                    std::swap(e, a[next[d]++]);
+                a[next[b]++] = e;
+            }
+        }
+        return depth;
+    }
+    return 16;
+}
+
+bool startBefore(const Entry& a, const Entry& b, bool descending) {
+    if (a.head0 != b.head0)
+        return (a.head0 < b.head0) != descending;
+    return a.head1 != b.head1 && (a.head1 < b.head1) != descending;
+}
+
+// Orders a piece whose entries share their first depth bytes by the first
+// sixteen bytes of their heads; equal ones in no particular order.
+void sortPiece(Entry* a, size_t n, unsigned depth, bool descending, platform::Progress* progress) {
+    if (n <= comparedPiece) {
+        std::sort(a, a + n, [&](const Entry& x, const Entry& y) { return startBefore(x, y, descending); });
+        return;
+    }
+    size_t ends[256];
+    depth = distribute(a, n, depth, descending, ends);
+    if (depth == 16)
+        return;
+    platform::advance(progress);
+    size_t begin = 0;
+    for (unsigned b = 0; b < 256; ++b) {
+        if (ends[b] - begin > 1)
+            sortPiece(a + begin, ends[b] - begin, depth + 1, descending, progress);
+        begin = ends[b];
+    }
+}
+
 // A line of a run of equal heads, with the rest of its key in a shared text.
 struct Tail {
     size_t begin;
@@ -180,6 +236,35 @@ void orderRun(Entry* run, size_t size, Lines lines, const platform::Collator& c,
 // Whether two heads begin with the same sixteen bytes.
 bool sameStart(const Entry& a, const Entry& b) {
     return a.head0 == b.head0 && a.head1 == b.head1;
+}
+
+// Orders a group of entries whose heads are alike up to their rests, by the
+// next sixteen bytes of the rests in a pass like the first, and so on; then
+// each run of equal heads, put back in input order, by the whole keys.
+void orderGroup(Entry* group, size_t size, Lines lines, const platform::Collator& c, KeyKind kind,
+                bool descending, std::string& scratch, std::string& tails, std::vector<Tail>& order) {
+    for (size_t k = 0; k < size; ++k) {
+        Entry& e = group[k];
+        const std::string_view rest = e.restBytes();
+        const size_t taken = std::min<size_t>(rest.size(), 16);
+        e = {headWord(rest, 0), headWord(rest, 8), e.rest + taken,
+             static_cast<uint32_t>(rest.size() - taken), e.index};
+    }
+    sortPiece(group, size, 0, descending, nullptr);
+    for (size_t at = 0; at < size;) {
+        size_t end = at + 1;
+        bool longer = group[at].restSize > 0;
+        for (; end < size && sameStart(group[at], group[end]); ++end)
+            longer = longer || group[end].restSize > 0;
+        if (end - at > 1 && longer) {
+            orderGroup(group + at, end - at, lines, c, kind, descending, scratch, tails, order);
+        } else if (end - at > 1) {
+            std::sort(group + at, group + end,
+                      [](const Entry& x, const Entry& y) { return x.index < y.index; });
+            orderRun(group + at, end - at, lines, c, kind, descending, scratch, tails, order);
+        }
+        at = end;
+    }
 }
 
 // Orders the lines after a sort on the first sixteen bytes of their heads:
@@ -219,23 +304,54 @@ void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Col
             }
             for (Entry& e : local)
                 e.rest += reinterpret_cast<uintptr_t>(rests.data());
-            std::sort(local.begin(), local.end(),
-                      [&](const Entry& a, const Entry& b) { return before(a, b, descending); });
-            for (size_t at = 0; at < size;) {
-                size_t end = at + 1;
-                while (end < size && sameHead(local[at], local[end]))
-                    ++end;
-                if (end - at > 1)
-                    orderRun(local.data() + at, end - at, lines, c, kind, descending, scratch, tails,
-                             order);
-                at = end;
-            }
+            orderGroup(local.data(), size, lines, c, kind, descending, scratch, tails, order);
             // Only the lines' places are read from here on.
             std::copy(local.begin(), local.end(), group);
             if (g % 4096 == 4095)
                 platform::advance(progress);
         }
     });
+}
+
+// Orders all entries by the first sixteen bytes of their heads, equal ones in
+// no particular order. The buckets of the first bytes part the work into
+// pieces that fit the caches, and the cores take the pieces, the largest first.
+void sortStarts(Entry* entries, size_t n, bool descending, platform::Progress* progress) {
+    struct Piece {
+        size_t begin;
+        size_t size;
+        unsigned depth;
+    };
+    std::vector<Piece> pieces, large{{0, n, 0}};
+    const size_t shared = std::max<size_t>(n / 16, comparedPiece);
+    // Pieces too large to share well are parted further here.
+    while (!large.empty()) {
+        const Piece p = large.back();
+        large.pop_back();
+        size_t ends[256];
+        const unsigned depth = distribute(entries + p.begin, p.size, p.depth, descending, ends);
+        platform::advance(progress);
+        if (depth == 16)
+            continue;
+        size_t begin = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            const Piece bucket{p.begin + begin, ends[b] - begin, depth + 1};
+            if (bucket.size > shared)
+                large.push_back(bucket);
+            else if (bucket.size > 1)
+                pieces.push_back(bucket);
+            begin = ends[b];
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.size > b.size; });
+    std::atomic<size_t> next = 0;
+    platform::forEachRange(n, [&](size_t, size_t, size_t) {
+        for (size_t k = next++; k < pieces.size(); k = next++)
+            sortPiece(entries + pieces[k].begin, pieces[k].size, pieces[k].depth, descending,
+                      progress);
+    });
+    platform::advance(progress, n);
 }
 
 } // namespace
@@ -268,15 +384,7 @@ std::vector<std::string_view> sortLines(SortOrder order, Lines input,
         kind.sortKeys = true;
         makeHeads(input, collator, kind, entries.get(), rests, progress);
     }
-    // The sort looks at the progress now and then, so that a cancel ends it soon.
-    size_t comparisons = 0;
-    std::sort(entries.get(), entries.get() + n, [&](const Entry& a, const Entry& b) {
-        if (++comparisons % 65536 == 0)
-            platform::advance(progress);
-        if (a.head0 != b.head0)
-            return (a.head0 < b.head0) != descending;
-        return a.head1 != b.head1 && (a.head1 < b.head1) != descending;
-    });
+    sortStarts(entries.get(), n, descending, progress);
     platform::advance(progress, n);
     orderEqualStarts(entries.get(), n, input, collator, kind, descending, progress);
     // The heads are let go before the result takes its room.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 
 using lists::SortOrder;
@@ -159,23 +160,10 @@ TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
     }
 }
 
-// Many lines, many of them equal under the collator, across the chunks that the
-// keys are computed in: the result must match a plain stable sort on single keys.
-// Every line begins with start.
-void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pieces,
-                                             const std::string& start = "",
-                                             platform::CollatorOptions options = {}) {
-    const platform::Collator collator("es_ES", options);
-    uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    Lines input(70000, start);
-    for (auto& line : input)
-        for (uint32_t k = next() % 6; k > 0; --k)
-            line += pieces[next() % pieces.size()];
-
+// The result must match a plain stable sort on single keys, in both orders and
+// both directions.
+void expectAStableSortOnKeys(const Lines& input, const platform::Collator& collator,
+                             const std::string& what) {
     for (SortOrder mode : {plain, reversed}) {
         std::vector<std::string> keys;
         for (const auto& line : input)
@@ -196,10 +184,31 @@ void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pie
                 descending ? lists::Direction::Descending : lists::Direction::Ascending));
             ASSERT_EQ(result.size(), input.size());
             EXPECT_TRUE(result == expected)
-                << "reversed " << (mode == reversed) << ", descending " << descending << ", start "
-                << start << ", numeric " << options.numeric;
+                << "reversed " << (mode == reversed) << ", descending " << descending << ", "
+                << what;
         }
     }
+}
+
+// Many lines, many of them equal under the collator, across the chunks that the
+// keys are computed in: the result must match a plain stable sort on single keys.
+// Every line begins with start.
+void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pieces,
+                                             const std::string& start = "",
+                                             platform::CollatorOptions options = {}) {
+    const platform::Collator collator("es_ES", options);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    Lines input(70000, start);
+    for (auto& line : input)
+        for (uint32_t k = next() % 6; k > 0; --k)
+            line += pieces[next() % pieces.size()];
+
+    expectAStableSortOnKeys(input, collator, "start " + start + ", numeric " +
+                                                  std::to_string(options.numeric));
 }
 
 TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
@@ -227,6 +236,50 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareLongBeginnings) {
     for (const std::string start : {"abcdefghijklmnop", "Calle de la montaña "})
         expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "b", "n", "ñ", " ", "-", "1"}, start);
     expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "n", "ñ", "\xff"}, "Calle de la montaña ");
+}
+
+TEST(SortLinesLarge, MatchesAStableSortOnKeysWhereTheBucketsOfTheFirstBytesDoNotPart) {
+    // Enough lines for the buckets to be parted among the cores, in inputs that
+    // leave them nothing to part, or part them only far into the lines.
+    const platform::Collator collator("es_ES");
+    uint32_t seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const size_t n = 50000;
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz";
+    const std::vector<std::string> sameLetters = {"casa", "Casa", "CASA", "c\xC3\xA1sa", "C\xC3\xA1sa"};
+    struct Case {
+        const char* name;
+        std::function<std::string(size_t)> line;
+    } cases[] = {
+        {"all lines equal", [](size_t) { return std::string("casa"); }},
+        {"all lines empty", [](size_t) { return std::string(); }},
+        {"all heads equal", [&](size_t) { return sameLetters[next() % sameLetters.size()]; }},
+        {"empty lines among others",
+         [&](size_t i) { return i % 3 == 0 ? std::string() : alphabet.substr(next() % 26, next() % 5); }},
+        {"one bucket, lines parting far in",
+         [&](size_t) {
+             std::string line(40, 'a');
+             for (uint32_t k = next() % 4; k > 0; --k)
+                 line += sameLetters[next() % sameLetters.size()];
+             return line;
+         }},
+        {"beginnings of one another around sixteen and thirty-two letters",
+         [&](size_t) {
+             std::string line = alphabet.substr(0, 10 + next() % 30);
+             if (next() % 2)
+                 line[next() % line.size()] = 'A';
+             return line;
+         }},
+    };
+    for (const Case& c : cases) {
+        Lines input;
+        for (size_t i = 0; i < n; ++i)
+            input.push_back(c.line(i));
+        expectAStableSortOnKeys(input, collator, c.name);
+    }
 }
 
 TEST(SortLinesLarge, NaturalOrderMatchesAStableSortOnKeysComputedOneByOne) {
