@@ -8,7 +8,11 @@ KeySet::KeySet(const SortKeys& keys, platform::Progress* progress) : keys_(keys)
     size_t capacity = 16;
     while (capacity < keys.size() * 2)
         capacity *= 2;
-    slots_.assign(capacity, Slot{0, 0});
+    // Filled piece by piece: at ten million keys the slots take a quarter of a
+    // gigabyte.
+    slots_.reserve(capacity);
+    platform::inPieces(capacity, progress,
+                       [&](size_t, size_t last) { slots_.resize(last, Slot{0, 0}); });
     mask_ = capacity - 1;
     for (size_t i = 0; i < keys.size(); ++i) {
         const uint64_t hash = keys.hash(i);

@@ -76,10 +76,11 @@ std::vector<std::string_view> keepIf(Lines lines, platform::Progress* progress, 
 template <class From, class Change>
 std::vector<std::string_view> mapped(Lines lines, platform::Progress* progress, From&& from,
                                      Change&& change) {
-    std::vector<std::string_view> out(lines.size());
+    std::vector<std::string_view> out;
+    out.reserve(lines.size()); // room not filled first: it is filled piece by piece
     platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
-            out[i] = change(lines[from(i)]);
+            out.push_back(change(lines[from(i)]));
     });
     return out;
 }
@@ -149,7 +150,12 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
     // Open addressing over the lines' indices, by the keys' hashes.
     const size_t slotCount = std::bit_ceil(std::max<size_t>(16, lines.size() * 2));
     const size_t mask = slotCount - 1;
-    std::vector<uint32_t> table(slotCount, UINT32_MAX);
+    // Filled piece by piece: at ten million lines the table is a quarter of a
+    // gigabyte.
+    std::vector<uint32_t> table;
+    table.reserve(slotCount);
+    platform::inPieces(slotCount, progress,
+                       [&](size_t, size_t last) { table.resize(last, UINT32_MAX); });
     std::vector<uint32_t> first(lines.size());
     for (uint32_t i = 0; i < lines.size(); ++i) {
         for (size_t s = keys.hash(i) & mask;; s = (s + 1) & mask) {
