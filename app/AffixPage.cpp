@@ -4,7 +4,7 @@
 #include "PageKeys.h"
 #include "lists/Affix.h"
 #include "lists/MemoryFailure.h"
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 #include <limits>
 

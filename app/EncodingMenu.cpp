@@ -1,6 +1,6 @@
 #include "EncodingMenu.h"
 
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -7,7 +7,7 @@
 #include "lists/MemoryFailure.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
 

@@ -9,16 +9,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <stdexcept>
-#include <unordered_map>
+#include <tuple>
 #include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/tblcoll.h>
+#include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,7 +67,27 @@ struct Collator::OrderTable {
     // the beginning of another orders first.
     static constexpr char separator = 1;
     size_t maxSecondaryCount = 0;
+    // Bytes of key a byte of line may take at most.
+    size_t roomPerByte = 0;
     std::array<Weights, SimpleAlphabet::limit> weights{};
+
+    // Under numeric collation a run of ASCII digits weighs as its number, in
+    // segments of at most maxSegment digits, each without its leading zeros
+    // (as the collator reads them). A segment's code is the numbers' code,
+    // coded like a primary where the numbers' primaries lie, its digit count
+    // plus one, then its digits: fewer digits first, then the digits. Every
+    // element of a number has the common secondary; lines whose primaries are
+    // equal have their numbers in the same places with as many elements, so
+    // one secondary a run orders the secondaries as the elements do.
+    static constexpr size_t maxSegment = 254;
+    bool numeric = false;
+    uint8_t numberCodeLength = 0;
+    std::array<uint8_t, 2> numberCode{};
+    uint8_t numberSecondary = 0;
+
+    template <bool numbers> char* write(std::string_view line, bool reversed, char* to) const;
+    size_t numberPrimaries(const unsigned char* digits, size_t count, bool reversed,
+                           char* to) const;
 };
 
 namespace {
@@ -184,6 +208,32 @@ bool weighsAsOneLetter(icu::RuleBasedCollator& collator, UChar32 c, int32_t comm
            secondaries.front() == commonSecondary &&
            std::find(secondaries.begin() + 1, secondaries.end(), commonSecondary) ==
                secondaries.end();
+}
+
+// The lead byte of the numbers' primary weights and their secondary, as the
+// collator gives them to the ASCII digits alone: the lead byte, then 2 plus
+// the digit's value. False when they do not take that shape.
+bool numberWeights(icu::RuleBasedCollator& collator, uint8_t& lead, uint8_t& secondary) {
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::CollationElementIterator> it(
+            collator.createCollationElementIterator(icu::UnicodeString(digit)));
+        if (!it)
+            return false;
+        const int32_t ce = it->next(status);
+        if (U_FAILURE(status) || ce == icu::CollationElementIterator::NULLORDER ||
+            it->next(status) != icu::CollationElementIterator::NULLORDER || U_FAILURE(status))
+            return false;
+        const auto p = static_cast<uint16_t>(icu::CollationElementIterator::primaryOrder(ce));
+        const auto s = static_cast<uint8_t>(icu::CollationElementIterator::secondaryOrder(ce));
+        if (digit == u'0') {
+            lead = static_cast<uint8_t>(p >> 8);
+            secondary = s;
+        }
+        if (lead == 0 || s == 0 || s != secondary || p != ((lead << 8) | (2 + digit - u'0')))
+            return false;
+    }
+    return true;
 }
 
 int sign(int value) {
@@ -319,14 +369,45 @@ Collator::Collator(const std::string& icuLocale, CollatorOptions options) {
             throw Failure::noCollator();
     }
     icu_->setStrength(options.caseSensitive ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
-    if (options.numeric)
-        icu_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-    // The cheap forms stand for keys of secondary strength; other settings
-    // take the sort keys themselves.
-    if (options.caseSensitive || options.numeric)
+    if (options.caseSensitive) {
+        // The cheap forms stand for keys of secondary strength; other settings
+        // take the sort keys themselves.
+        if (options.numeric)
+            icu_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
         return;
-    buildSimpleAlphabet();
+    }
+    // Every collator of a locale has the same rules: the tables built for one
+    // serve the next (the window makes a numeric collator for every natural
+    // sort). The alphabet is read without numbers, so both settings share it.
+    static std::mutex builtMutex;
+    static std::map<std::pair<std::string, bool>, Tables> built;
+    bool haveAlphabet = false;
+    bool haveOrder = false;
+    {
+        const std::lock_guard lock(builtMutex);
+        if (const auto found = built.find({icuLocale, options.numeric}); found != built.end()) {
+            std::tie(simple_, forms_, order_) = found->second;
+            haveAlphabet = haveOrder = true;
+        } else if (const auto plain = built.find({icuLocale, false}); plain != built.end()) {
+            simple_ = std::get<0>(plain->second);
+            forms_ = std::get<1>(plain->second);
+            haveAlphabet = true;
+        }
+    }
+    if (!haveAlphabet)
+        buildSimpleAlphabet();
+    if (options.numeric) {
+        icu_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+        if (U_FAILURE(status))
+            throw Failure::noCollator();
+        // Equality forms would tell "01" from "1".
+        forms_.reset();
+    }
+    if (haveOrder)
+        return;
     buildOrderTable();
+    const std::lock_guard lock(builtMutex);
+    built.try_emplace({icuLocale, options.numeric}, simple_, forms_, order_);
 }
 
 void Collator::buildSimpleAlphabet() {
@@ -367,6 +448,7 @@ void Collator::buildSimpleAlphabet() {
                 .first->second;
     }
     simple_ = alphabet;
+    forms_ = alphabet;
 
     // The forms rest on each simple character weighing as one element; check a
     // sample of strings against the sort keys and give the forms up on any doubt.
@@ -384,6 +466,7 @@ void Collator::buildSimpleAlphabet() {
         appendCodePoint(c, text);
         if (sortKey(text) == emptyKey) {
             simple_.reset();
+            forms_.reset();
             return;
         }
     }
@@ -407,6 +490,7 @@ void Collator::buildSimpleAlphabet() {
         if (!appendEqualityForm(a, formA) || !appendEqualityForm(b, formB) ||
             (formA == formB) != (sortKey(a) == sortKey(b))) {
             simple_.reset();
+            forms_.reset();
             return;
         }
     }
@@ -422,6 +506,7 @@ void Collator::buildOrderTable() {
     UErrorCode status = U_ZERO_ERROR;
     const bool backwards = icu_->getAttribute(UCOL_FRENCH_COLLATION, status) == UCOL_ON;
     const bool caseLevel = icu_->getAttribute(UCOL_CASE_LEVEL, status) == UCOL_ON;
+    const bool numeric = icu_->getAttribute(UCOL_NUMERIC_COLLATION, status) == UCOL_ON;
     if (U_FAILURE(status) || backwards || caseLevel)
         return;
     const int32_t reorderCodes = icu_->getReorderCodes(nullptr, 0, status);
@@ -429,6 +514,17 @@ void Collator::buildOrderTable() {
         return;
 
     auto table = std::make_shared<OrderTable>();
+    table->numeric = numeric;
+    uint8_t numberLead = 0;
+    if (numeric) {
+        if (!numberWeights(*rules, numberLead, table->numberSecondary))
+            return;
+        // A character the alphabet has read with the numbers' lead byte could
+        // stand for a number in a line read back through its weights.
+        for (const auto& [weights, member] : simple_->byWeights)
+            if (static_cast<uint8_t>(weights[0]) == numberLead)
+                return;
+    }
     std::vector<char32_t> members;
     std::vector<uint16_t> primaries(SimpleAlphabet::limit);
     std::vector<uint8_t> secondaries;
@@ -436,6 +532,11 @@ void Collator::buildOrderTable() {
         if (simple_->representative[c] == 0 ||
             !letterWeights(*rules, static_cast<UChar32>(c), primaries[c], secondaries) ||
             secondaries.size() > OrderTable::maxSecondaries)
+            continue;
+        // Digits weigh in their numbers: ASCII ones in the runs the keys read,
+        // others in none (no key). Superscripts and the like keep their weights.
+        if (numeric && (u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER ||
+                        primaries[c] >> 8 == numberLead))
             continue;
         auto& weights = table->weights[c];
         weights.secondaryCount = static_cast<uint8_t>(secondaries.size());
@@ -445,13 +546,20 @@ void Collator::buildOrderTable() {
     }
     if (members.empty())
         return;
-    // Codes keep the primaries' order in few bytes.
+    // Codes keep the primaries' order in few bytes. The numbers take one code
+    // of their own where their lead byte lies: every other primary is below or
+    // above all of theirs.
+    const auto numbersAt = static_cast<uint16_t>(numberLead << 8);
     std::vector<uint16_t> distinct;
     std::vector<uint16_t> common;
     for (char32_t c : members) {
         distinct.push_back(primaries[c]);
         if (c < 0x100)
             common.push_back(primaries[c]);
+    }
+    if (numeric) {
+        distinct.push_back(numbersAt);
+        common.push_back(numbersAt);
     }
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
@@ -475,13 +583,23 @@ void Collator::buildOrderTable() {
             codes[i] = {2, static_cast<uint8_t>((0x200 + i) >> 8),
                         static_cast<uint8_t>((0x200 + i) & 0xFF)};
     }
+    const auto codeOf = [&](uint16_t primary) {
+        return codes[static_cast<size_t>(
+            std::lower_bound(distinct.begin(), distinct.end(), primary) - distinct.begin())];
+    };
     for (char32_t c : members) {
-        const auto& code =
-            codes[static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), primaries[c]) -
-                                      distinct.begin())];
+        const auto& code = codeOf(primaries[c]);
         auto& weights = table->weights[c];
         weights.primaryLength = code[0];
         weights.primary = {code[1], code[2]};
+    }
+    table->roomPerByte = 2 + table->maxSecondaryCount;
+    if (numeric) {
+        const auto& code = codeOf(numbersAt);
+        table->numberCodeLength = code[0];
+        table->numberCode = {code[1], code[2]};
+        // A lone digit: the code, its count and itself, and a secondary.
+        table->roomPerByte = std::max<size_t>(table->roomPerByte, code[0] + 3u);
     }
     order_ = table;
 
@@ -495,12 +613,29 @@ void Collator::buildOrderTable() {
     };
     // Both orders are total: when the characters in sort-key order are also in
     // order-key order, neighbour by neighbour and ties alike, every pair agrees.
-    std::vector<std::pair<std::string, std::string>> keys; // sort key, order key
+    // Numbers stand beside them at each size of their weights, with leading
+    // zeros and past a segment.
+    std::vector<std::string> texts;
     for (char32_t c : members) {
-        std::string text;
-        appendCodePoint(c, text);
+        texts.emplace_back();
+        appendCodePoint(c, texts.back());
+    }
+    if (numeric)
+        for (const char* number : {"0", "00", "1", "01", "9", "73", "074", "10233", "10234",
+                                   "1042489", "1042490", "99999999", "100000000", "1000000000001"})
+            texts.emplace_back(number);
+    if (numeric)
+        for (size_t digits :
+             {OrderTable::maxSegment - 1, OrderTable::maxSegment, OrderTable::maxSegment + 1})
+            for (const char* end : {"", "0", "1", "01"})
+                texts.push_back(std::string(digits, '9') + end);
+    std::vector<std::pair<std::string, std::string>> keys; // sort key, order key
+    for (const std::string& text : texts) {
         keys.emplace_back(sortKey(text), std::string());
-        appendOrderKey(text, keys.back().second);
+        if (!appendOrderKey(text, keys.back().second)) {
+            order_.reset();
+            return;
+        }
     }
     std::sort(keys.begin(), keys.end());
     for (size_t i = 0; i + 1 < keys.size(); ++i)
@@ -509,18 +644,24 @@ void Collator::buildOrderTable() {
             order_.reset();
             return;
         }
+    // The random strings draw digits as often as all other characters, so
+    // that they make runs, leading zeros among them.
+    std::vector<char32_t> pool = members;
+    if (numeric)
+        for (size_t k = 0; k < members.size(); ++k)
+            pool.push_back(U'0' + static_cast<char32_t>(k % 10));
     uint32_t seed = 54321;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
     for (int round = 0; round < 600; ++round) {
         std::vector<char32_t> a;
         for (int length = static_cast<int>(next() % 9); length > 0; --length)
-            a.push_back(members[next() % members.size()]);
+            a.push_back(pool[next() % pool.size()]);
         // The other string swaps two neighbours, leaves one out, adds one, or
         // replaces one with an equal or any other character.
         std::vector<char32_t> b = a;
         for (int edits = 1 + static_cast<int>(next() % 2); edits > 0; --edits) {
             const size_t at = b.empty() ? 0 : next() % b.size();
-            const char32_t other = members[next() % members.size()];
+            const char32_t other = pool[next() % pool.size()];
             switch (b.empty() ? 2 : next() % 5) {
             case 0:
                 if (at + 1 < b.size())
@@ -555,7 +696,8 @@ void Collator::buildOrderTable() {
 Collator::~Collator() = default;
 
 Collator::Collator(const Collator& other)
-    : icu_(other.icu_->clone()), simple_(other.simple_), order_(other.order_) {}
+    : icu_(other.icu_->clone()), simple_(other.simple_), forms_(other.forms_),
+      order_(other.order_) {}
 
 void Collator::appendSortKey(std::string_view line, std::string& out) const {
     thread_local std::u16string text;
@@ -673,9 +815,9 @@ bool Collator::simpleEquivalent(const std::u16string& text, std::string& out) co
 }
 
 char* Collator::writeSimpleEqualityForm(std::string_view line, char* to) const {
-    if (!simple_)
+    if (!forms_)
         return nullptr;
-    const auto& representative = simple_->representative;
+    const auto& representative = forms_->representative;
     const size_t n = line.size();
     const auto* from = reinterpret_cast<const unsigned char*>(line.data());
     for (size_t i = 0; i < n;) {
@@ -698,7 +840,7 @@ char* Collator::writeSimpleEqualityForm(std::string_view line, char* to) const {
 }
 
 bool Collator::appendEqualityForm(std::string_view line, std::string& out) const {
-    if (!simple_)
+    if (!forms_)
         return false;
     // A representative is never above its character, so the form is never
     // longer than the line.
@@ -724,20 +866,59 @@ void Collator::appendLookupKey(std::string_view line, std::string& out) const {
 }
 
 size_t Collator::simpleOrderKeyRoom(size_t lineSize) const {
-    return order_ ? lineSize * (2 + order_->maxSecondaryCount) + 1 : 0;
+    return order_ ? lineSize * order_->roomPerByte + 1 : 0;
 }
 
-char* Collator::writeSimpleOrderKey(std::string_view line, bool reversed, char* to) const {
-    if (!order_)
-        return nullptr;
-    const auto& weights = order_->weights;
+namespace {
+bool isAsciiDigit(unsigned char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+} // namespace
+
+size_t Collator::OrderTable::numberPrimaries(const unsigned char* digits, size_t count,
+                                             bool reversed, char* to) const {
+    const auto digit = [&](size_t k) { return reversed ? digits[count - 1 - k] : digits[k]; };
+    size_t size = 0;
+    size_t at = 0;
+    do {
+        while (at + 1 < count && digit(at) == '0')
+            ++at;
+        const size_t length = std::min(count - at, maxSegment);
+        size += numberCodeLength + 1 + length;
+        if (to) {
+            std::memcpy(to, numberCode.data(), numberCodeLength);
+            to += numberCodeLength;
+            *to++ = static_cast<char>(length + 1);
+            for (size_t k = 0; k < length; ++k)
+                *to++ = static_cast<char>(digit(at + k));
+        }
+        at += length;
+    } while (at < count);
+    return size;
+}
+
+template <bool numbers>
+char* Collator::OrderTable::write(std::string_view line, bool reversed, char* to) const {
     const size_t n = line.size();
     const auto* from = reinterpret_cast<const unsigned char*>(line.data());
+    // The end of the run of digits from i on.
+    const auto runEnd = [&](size_t i) {
+        while (i < n && isAsciiDigit(from[i]))
+            ++i;
+        return i;
+    };
     // All the primaries, then all the secondaries: the order of the sort key.
     // Read from the right, each character's codes fill the room from its end.
     size_t primaryBytes = 0;
     size_t secondaryCount = 0;
     for (size_t i = 0; i < n;) {
+        if (numbers && isAsciiDigit(from[i])) {
+            const size_t end = runEnd(i);
+            primaryBytes += numberPrimaries(from + i, end - i, reversed, nullptr);
+            ++secondaryCount;
+            i = end;
+            continue;
+        }
         const char32_t c = nextSimpleCandidate(from, n, i);
         if (c >= SimpleAlphabet::limit || weights[c].primaryLength == 0)
             return nullptr;
@@ -747,12 +928,25 @@ char* Collator::writeSimpleOrderKey(std::string_view line, bool reversed, char* 
     char* primaries = to;
     char* secondaries = to + primaryBytes + 1;
     char* const end = secondaries + secondaryCount;
-    primaries[primaryBytes] = OrderTable::separator;
+    primaries[primaryBytes] = separator;
     if (reversed) {
         primaries += primaryBytes;
         secondaries = end;
     }
     for (size_t i = 0; i < n;) {
+        if (numbers && isAsciiDigit(from[i])) {
+            const size_t runEnds = runEnd(i);
+            if (reversed) {
+                primaries -= numberPrimaries(from + i, runEnds - i, true, nullptr);
+                numberPrimaries(from + i, runEnds - i, true, primaries);
+                *--secondaries = static_cast<char>(numberSecondary);
+            } else {
+                primaries += numberPrimaries(from + i, runEnds - i, false, primaries);
+                *secondaries++ = static_cast<char>(numberSecondary);
+            }
+            i = runEnds;
+            continue;
+        }
         const auto& w = weights[nextSimpleCandidate(from, n, i)];
         if (reversed) {
             primaries -= w.primaryLength;
@@ -766,6 +960,13 @@ char* Collator::writeSimpleOrderKey(std::string_view line, bool reversed, char* 
         }
     }
     return end;
+}
+
+char* Collator::writeSimpleOrderKey(std::string_view line, bool reversed, char* to) const {
+    if (!order_)
+        return nullptr;
+    return order_->numeric ? order_->write<true>(line, reversed, to)
+                           : order_->write<false>(line, reversed, to);
 }
 
 bool Collator::appendOrderKey(std::string_view line, std::string& out) const {
@@ -798,6 +999,12 @@ bool Collator::appendOrderKeyOf(std::string_view line, bool reversed, std::strin
         decodeBytes(line, text);
     equivalent.clear();
     if (!simpleEquivalent(text, equivalent))
+        return false;
+    // A digit there stands for a character that weighs as the digit does
+    // alone ("②" as "2"), where the key would read it as a number.
+    if (order_->numeric && std::any_of(equivalent.begin(), equivalent.end(), [](char c) {
+            return isAsciiDigit(static_cast<unsigned char>(c));
+        }))
         return false;
     out.resize(start + simpleOrderKeyRoom(equivalent.size()));
     char* end = writeSimpleOrderKey(equivalent, false, out.data() + start);

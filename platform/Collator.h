@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <unicode/uversion.h>
 
@@ -59,8 +60,9 @@ class Collator {
     // each character replaced by the first character that compares equal to it.
     // So has a line equal to such a line ("cafe" with a combining accent, "ß"
     // where it equals "ss"): the form of that line. Returns false, leaving out
-    // as it was, for any other line, and for every line where the collator can
-    // ignore a character of the alphabet (Thai spaces and punctuation, say).
+    // as it was, for any other line, for every line where the collator can
+    // ignore a character of the alphabet (Thai spaces and punctuation, say),
+    // and for every line under numeric collation ("01" equals "1").
     bool appendEqualityForm(std::string_view line, std::string& out) const;
     // Appends a key for telling lines equal that every line has: its equality
     // form, else its sort key after a byte that no form holds.
@@ -69,11 +71,13 @@ class Collator {
 
     // Appends a cheap stand-in for the sort key that orders as it does: for two
     // lines that both have one, comparing the keys as bytes gives the same sign
-    // as comparing their sort keys. It exists for the lines that have equality
-    // forms, built from each character's primary and secondary weights, and
-    // only where the order is that plain concatenation (no backwards accents, no
-    // case level, no reordered scripts). Returns false, leaving out as it was,
-    // for any other line.
+    // as comparing their sort keys. It exists for the lines of the simple
+    // alphabet and those equal to one, built from each character's primary and
+    // secondary weights (under numeric collation, a run of ASCII digits from
+    // its number; a line with other digits has none), and only where the order
+    // is that plain concatenation (no backwards accents, no case level, no
+    // reordered scripts). Returns false, leaving out as it was, for any other
+    // line.
     bool appendOrderKey(std::string_view line, std::string& out) const;
     // The same for the line read from right to left, character by character.
     bool appendReversedOrderKey(std::string_view line, std::string& out) const;
@@ -90,6 +94,10 @@ class Collator {
   private:
     struct SimpleAlphabet;
     struct OrderTable;
+    // The alphabet, the equality forms' and the order table.
+    using Tables =
+        std::tuple<std::shared_ptr<const SimpleAlphabet>, std::shared_ptr<const SimpleAlphabet>,
+                   std::shared_ptr<const OrderTable>>;
     void buildSimpleAlphabet();
     void buildOrderTable();
     bool appendOrderKeyOf(std::string_view line, bool reversed, std::string& out) const;
@@ -99,6 +107,7 @@ class Collator {
 
     std::unique_ptr<icu::Collator> icu_;
     std::shared_ptr<const SimpleAlphabet> simple_;
+    std::shared_ptr<const SimpleAlphabet> forms_; // the alphabet of the equality forms, if any
     std::shared_ptr<const OrderTable> order_;
 };
 

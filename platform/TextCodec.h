@@ -1,11 +1,9 @@
 #pragma once
-// Lossless conversion between the bytes the logic keeps and the UTF-16 text of
-// Qt widgets and ICU. Valid UTF-8 decodes as usual; every byte of an invalid
+// Lossless conversion between the bytes the logic keeps and UTF-16 text, as
+// ICU and the widgets (QtText.h) take it. Valid UTF-8 decodes as usual; every byte of an invalid
 // sequence becomes the lone surrogate U+DC80+byte and encodes back to that byte,
 // so any file survives a trip through a text widget unchanged.
 
-#include <QString>
-#include <QStringView>
 #include <string>
 #include <string_view>
 
@@ -29,8 +27,5 @@ size_t utf8Sequence(std::string_view bytes, size_t i, char32_t& cp);
 
 // Appends the UTF-8 bytes of one code point.
 void appendCodePoint(char32_t c, std::string& out);
-
-QString toQString(std::string_view bytes);
-std::string fromQString(QStringView text);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "DirectoryPicker.h"
 
 #include "platform/FileSystem.h"
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 #include <QApplication>
 #include <QComboBox>

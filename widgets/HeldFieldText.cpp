@@ -1,6 +1,6 @@
 #include "HeldFieldText.h"
 
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 #include <QLineEdit>
 

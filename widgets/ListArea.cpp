@@ -1,6 +1,7 @@
 #include "ListArea.h"
 
 #include "ListAreaAccessible.h"
+#include "platform/QtText.h"
 #include "platform/TextCodec.h"
 
 #include <Qsci/qscicommandset.h>

@@ -1,7 +1,7 @@
 #include "ListAreaAccessible.h"
 
 #include "ListArea.h"
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
 #include "QtDialogs.h"
 
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

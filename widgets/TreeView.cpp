@@ -1,6 +1,6 @@
 #include "TreeView.h"
 
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 #include <QTreeWidget>
 

@@ -3,7 +3,7 @@
 
 #include "app/Unit1.h"
 #include "platform/FileSystem.h"
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 #include "support/AreaText.h"
 #include "support/ControlTable.h"
 #include "support/FormControls.h"

@@ -2,6 +2,7 @@
 // character lengths walk the bytes as the decoding does.
 
 #include "FuzzCheck.h"
+#include "platform/QtText.h"
 #include "platform/TextCodec.h"
 
 #include <string>

@@ -163,8 +163,9 @@ TEST(SortLinesBytes, InvalidSequencesComeBackUnchanged) {
 // keys are computed in: the result must match a plain stable sort on single keys.
 // Every line begins with start.
 void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pieces,
-                                             const std::string& start = "") {
-    const platform::Collator collator("es_ES");
+                                             const std::string& start = "",
+                                             platform::CollatorOptions options = {}) {
+    const platform::Collator collator("es_ES", options);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -194,8 +195,9 @@ void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pie
                 mode, views(input), collator, nullptr,
                 descending ? lists::Direction::Descending : lists::Direction::Ascending));
             ASSERT_EQ(result.size(), input.size());
-            EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed) << ", descending "
-                                            << descending << ", start " << start;
+            EXPECT_TRUE(result == expected)
+                << "reversed " << (mode == reversed) << ", descending " << descending << ", start "
+                << start << ", numeric " << options.numeric;
         }
     }
 }
@@ -225,6 +227,25 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareLongBeginnings) {
     for (const std::string start : {"abcdefghijklmnop", "Calle de la montaña "})
         expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "b", "n", "ñ", " ", "-", "1"}, start);
     expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "n", "ñ", "\xff"}, "Calle de la montaña ");
+}
+
+TEST(SortLinesLarge, NaturalOrderMatchesAStableSortOnKeysComputedOneByOne) {
+    const platform::CollatorOptions numeric{false, true};
+    // Numbers with leading zeros, past 20 digits and past a segment of 254,
+    // beside superscripts, which weigh as digits do outside numbers.
+    const std::string longRun = "0012345678901234567890123";
+    const std::string longerRun = std::string(253, '9') + "0071";
+    const std::vector<std::string> pieces = {"a",  "A",   "b",        "\xC3\xB1", "\xC3\xA1", " ",
+                                             "-",  "0",   "1",        "01",       "2",        "9",
+                                             "10", "007", "\xC2\xB2", longRun,    longerRun};
+    expectAStableSortOnKeysComputedOneByOne(pieces, "", numeric);
+    expectAStableSortOnKeysComputedOneByOne(pieces, "img 000000000042 ", numeric);
+    // Lines without order keys, one equal to a simple line (a combining accent)
+    // and one with an Arabic-Indic digit, among lines with them.
+    std::vector<std::string> mixed = pieces;
+    mixed.push_back("e\xCC\x81");
+    mixed.push_back("\xD9\xA3");
+    expectAStableSortOnKeysComputedOneByOne(mixed, "", numeric);
 }
 
 } // namespace

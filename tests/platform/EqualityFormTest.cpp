@@ -137,6 +137,19 @@ TEST(EqualityForm, ExistsExactlyForLinesEqualToSimpleLines) {
         << "in Turkish I is not the capital of i";
 }
 
+TEST(EqualityForm, NumericCollationHasNoneAndItsLookupKeysTakeNumbersByValue) {
+    const platform::Collator natural("es_ES", {false, true});
+    const auto lookupKey = [&](const std::string& line) {
+        std::string key;
+        natural.appendLookupKey(line, key);
+        return key;
+    };
+    for (const char* line : {"", "img", "img1"})
+        EXPECT_FALSE(form(natural, line)) << line;
+    EXPECT_EQ(lookupKey("img01"), lookupKey("IMG1"));
+    EXPECT_NE(lookupKey("img2"), lookupKey("img10"));
+}
+
 // Look-up keys are what the comparison hashes: forms where lines have them,
 // tagged sort keys elsewhere. Lines of both kinds must still compare as ICU
 // compares them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <random>
 
 namespace {
@@ -141,6 +142,169 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleRow{"en@colAlternate=shifted", false},
                     LocaleRow{"en@colNumeric=yes", false}),
     [](const auto& info) { return testing_support::localeRowName(info.param); });
+
+// Under numeric collation a run of digits weighs as its number: leading zeros
+// count for nothing, a longer number comes later, and the collator reads a run
+// in segments of 254 digits. Only runs of ASCII digits have keys; a line with
+// other digits has none.
+class NumericOrderKeys : public testing::TestWithParam<LocaleRow> {};
+
+// Random digits, count of them, after zeros leading ones.
+std::string digitRun(std::mt19937& random, size_t zeros, size_t count) {
+    std::string run(zeros, '0');
+    for (size_t k = 0; k < count; ++k)
+        run += static_cast<char>('0' + random() % 10);
+    return run;
+}
+
+TEST_P(NumericOrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
+    const platform::Collator collator(GetParam().locale, {false, true});
+    std::mt19937 random(7);
+    // What a piece of a line says of the line's key: a number or a superscript
+    // leaves it to the rest, digits of other scripts leave it none, and a
+    // letter leaves it to the rest when it has a key of its own in the fast
+    // path (Danish reads "a" through its weights, and "aa" as one letter).
+    enum Kind { Letter, Number, OtherDigits };
+    struct Piece {
+        std::string text;
+        Kind kind;
+    };
+    std::vector<Piece> pieces = {
+        {"a", Letter},
+        {"B", Letter},
+        {"\xC3\xA9", Letter},
+        {"\xC3\xB1", Letter},
+        {"z", Letter},
+        {"\xC3\x89", Letter},
+        {"\xC3\xB6", Letter},
+        {"e\xCC\x81", Letter},
+        {" ", Letter},
+        {"-", Letter},
+        {".", Letter},
+        {"_", Letter},
+        {"/", Letter},
+        {"\xE2\x82\xAC", Letter},
+        {"\xC2\xAA", Letter},
+        {"0", Number},
+        {"00", Number},
+        {"1", Number},
+        {"2", Number},
+        {"9", Number},
+        {"10", Number},
+        {"007", Number},
+        {"73", Number},
+        {"74", Number},
+        {"100", Number},
+        {"10233", Number},
+        {"10234", Number},
+        {"1042489", Number},
+        {"1042490", Number},
+        // Superscripts and subscripts weigh as digits do outside numbers.
+        {"\xC2\xB2", Number},
+        {"\xC2\xB9", Number},
+        {"\xE2\x81\xB0", Number},
+        {"\xE2\x82\x83", Number},
+        // Digits of other scripts make numbers too, but take sort keys; so do a
+        // fraction and a circled digit.
+        {"\xD9\xA3", OtherDigits},
+        {"\xEF\xBC\x93", OtherDigits},
+        {"\xE0\xA5\xA9", OtherDigits},
+        {"\xC2\xBD", OtherDigits},
+        {"\xE2\x91\xA1", OtherDigits},
+    };
+    // Long runs: past 20 digits, around a segment's 254, past two segments.
+    for (const size_t count : {21, 25, 253, 254, 255, 300, 508, 509}) {
+        pieces.push_back({digitRun(random, 0, count), Number});
+        pieces.push_back({digitRun(random, 3, count), Number});
+        pieces.push_back({std::string(count, '0') + "5", Number});
+        pieces.push_back({"1" + std::string(count, '0'), Number});
+    }
+    const auto fast = [&](const std::string& text) {
+        std::string room(collator.simpleOrderKeyRoom(text.size()), '\0');
+        return collator.writeSimpleOrderKey(text, false, room.data()) != nullptr;
+    };
+    // Lines and whether each must have a key; nothing when either will do.
+    std::vector<std::string> lines = {"img2", "img10",    "img02",     "IMG2",         "2",
+                                      "02",   "\xC2\xB2", "a\xD9\xA3", "im\xC3\xA1g2", ""};
+    std::vector<std::optional<bool>> keyed = {true, true, true, true, true, true, true, false};
+    keyed.resize(lines.size());
+    std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 6);
+    for (int round = 0; round < 300; ++round) {
+        std::string line;
+        std::optional<bool> hasKey = true;
+        for (int n = length(random); n > 0; --n) {
+            const Piece& piece = pieces[pick(random)];
+            line += piece.text;
+            if (piece.kind == OtherDigits)
+                hasKey = false;
+            else if (hasKey == true && piece.kind == Letter && !fast(piece.text))
+                hasKey.reset();
+        }
+        // A near copy: a digit changed, or a zero put before one.
+        std::string near = line;
+        const size_t digit = near.find_first_of("0123456789");
+        if (digit != std::string::npos) {
+            if (random() % 2)
+                near[digit] = static_cast<char>('0' + random() % 10);
+            else
+                near.insert(digit, "0");
+        }
+        for (const auto& text : {line, near}) {
+            lines.push_back(text);
+            keyed.push_back(hasKey);
+        }
+    }
+
+    for (bool reversed : {false, true}) {
+        std::vector<std::optional<std::string>> orderKeys;
+        std::vector<std::string> sortKeys;
+        size_t withKeys = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            orderKeys.push_back(orderKey(collator, lines[i], reversed));
+            sortKeys.push_back(sortKey(collator, lines[i], reversed));
+            withKeys += orderKeys.back().has_value();
+            if (GetParam().keeps && keyed[i]) {
+                EXPECT_EQ(orderKeys.back().has_value(), *keyed[i])
+                    << "\"" << lines[i] << "\" reversed " << reversed;
+            }
+        }
+        if (!GetParam().keeps) {
+            EXPECT_EQ(withKeys, 0u);
+            continue;
+        }
+        EXPECT_GT(withKeys, lines.size() / 3);
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = 0; j < lines.size(); ++j)
+                if (orderKeys[i] && orderKeys[j]) {
+                    ASSERT_EQ(sign(orderKeys[i]->compare(*orderKeys[j])),
+                              sign(sortKeys[i].compare(sortKeys[j])))
+                        << "\"" << lines[i] << "\" / \"" << lines[j] << "\" reversed " << reversed;
+                }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, NumericOrderKeys,
+    testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true}, LocaleRow{"de_DE", true},
+                    LocaleRow{"tr_TR", true}, LocaleRow{"sv_SE", true}, LocaleRow{"cs_CZ", true},
+                    LocaleRow{"da_DK", true}, LocaleRow{"th_TH", false}, LocaleRow{"fr_CA", false}),
+    [](const auto& info) { return testing_support::localeRowName(info.param); });
+
+TEST(NumericOrderKey, WeighsANumberByItsValueWithoutItsLeadingZeros) {
+    const platform::Collator natural("es_ES", {false, true});
+    ASSERT_TRUE(orderKey(natural, "img01"));
+    EXPECT_EQ(orderKey(natural, "img01"), orderKey(natural, "IMG1"));
+    EXPECT_EQ(orderKey(natural, "000"), orderKey(natural, "0"));
+    EXPECT_LT(orderKey(natural, "img2").value(), orderKey(natural, "img10").value());
+    EXPECT_LT(orderKey(natural, "img9 b").value(), orderKey(natural, "img009 c").value());
+    EXPECT_LT(orderKey(natural, "99999999999999999999").value(),
+              orderKey(natural, "100000000000000000000").value());
+    EXPECT_EQ(orderKey(natural, "img12", true), orderKey(natural, "21gmi"));
+    EXPECT_EQ(orderKey(natural, "a100", true), orderKey(natural, "1a"))
+        << "read from the right, the zeros lead";
+    EXPECT_FALSE(orderKey(natural, "img\xD9\xA3"));
+}
 
 TEST(OrderKey, ReadsTheLineEitherWayAndLeavesOutWhatItCannotWeigh) {
     const platform::Collator spanish("es_ES");

@@ -1,3 +1,4 @@
+#include "platform/QtText.h"
 #include "platform/TextCodec.h"
 #include "support/RowName.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/ListAreaAccessible.h"
 
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 #include "widgets/ListArea.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "widgets/ListArea.h"
 
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 #include "support/RowName.h"
 
 #include <QApplication>
