@@ -70,10 +70,11 @@ std::vector<std::string_view> keepIf(Lines lines, platform::Progress* progress, 
 template <class From, class Change>
 std::vector<std::string_view> mapped(Lines lines, platform::Progress* progress, From&& from,
                                      Change&& change) {
-    std::vector<std::string_view> out(lines.size());
+    std::vector<std::string_view> out;
+    out.reserve(lines.size()); // room not filled first: it is filled piece by piece
     platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
-            out[i] = change(lines[from(i)]);
+            out.push_back(change(lines[from(i)]));
     });
     return out;
 }
