@@ -23,8 +23,12 @@ int toolsBench(QWidget& form, BenchDialogs& dialogs, const std::string& path) {
         std::fprintf(stderr, "no \"Herramientas\" in the context menu\n");
         return 1;
     }
+    // TOOL, when set, picks the tools whose figure names hold it, for a profile of those alone.
+    const QByteArray only = qgetenv("TOOL");
     for (const QString& tool : tools) {
         const std::string name = figureName(tool);
+        if (!only.isEmpty() && name.find(only.toStdString()) == std::string::npos)
+            continue;
         PaintWatch paints;
         paints.watchName(QStringLiteral("Memo1"));
         if (!pickFromContextMenu(&area, {QStringLiteral("Herramientas"), tool},
