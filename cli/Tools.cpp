@@ -49,8 +49,16 @@ void writeLines(const std::vector<std::string_view>& lines, const lists::ListFor
         format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak}) {
         const std::string_view brk =
             zeroTerminated ? std::string_view("\0", 1) : lists::lineBreakBytes(format.lineBreak);
-        for (const std::string_view line : lines) {
-            output.write(line);
+        // Sorted lines lie scattered over the input: asking for the lines a
+        // little ahead hides most of the waits for memory.
+        constexpr size_t ahead = 16;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i + ahead < lines.size()) {
+                const std::string_view next = lines[i + ahead];
+                __builtin_prefetch(next.data());
+                __builtin_prefetch(next.data() + next.size());
+            }
+            output.write(lines[i]);
             output.write(brk);
         }
         return;

@@ -391,8 +391,13 @@ std::vector<std::string_view> sortLines(SortOrder order, Lines input,
     rests.clear();
     std::vector<std::string_view> sorted;
     sorted.reserve(n);
-    for (size_t place = 0; place < n; ++place)
+    // The lines' places are read in sorted order, scattered: asked for ahead.
+    constexpr size_t ahead = 16;
+    for (size_t place = 0; place < n; ++place) {
+        if (place + ahead < n)
+            __builtin_prefetch(&input[entries[place + ahead].index]);
         sorted.push_back(input[entries[place].index]);
+    }
     return sorted;
 }
 
