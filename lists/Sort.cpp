@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -150,8 +151,19 @@ unsigned distribute(Entry* a, size_t n, unsigned depth, bool descending, size_t 
         size_t count[256] = {};
         for (size_t i = 0; i < n; ++i)
             ++count[startByte(a[i], depth, descending)];
-        if (count[startByte(a[0], depth, descending)] == n)
+        if (count[startByte(a[0], depth, descending)] == n) {
+            // All alike here: one pass finds where they part, if they do.
+            uint64_t differ0 = 0, differ1 = 0;
+            for (size_t i = 1; i < n; ++i) {
+                differ0 |= a[i].head0 ^ a[0].head0;
+                differ1 |= a[i].head1 ^ a[0].head1;
+            }
+            const unsigned parting = differ0 != 0 ? std::countl_zero(differ0) / 8
+                                     : differ1 != 0 ? 8 + std::countl_zero(differ1) / 8
+                                                    : 16;
+            depth = std::max(depth + 1, parting) - 1; // the loop's step moves on to it
             continue;
+        }
         size_t next[256];
         size_t at = 0;
         for (unsigned b = 0; b < 256; ++b) {
@@ -297,7 +309,10 @@ void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Col
             // The rests gathered first: the sort then reads them close together.
             rests.clear();
             local.assign(group, group + size);
-            for (Entry& e : local) {
+            for (size_t k = 0; k < size; ++k) {
+                if (k + 8 < size)
+                    __builtin_prefetch(reinterpret_cast<const char*>(local[k + 8].rest));
+                Entry& e = local[k];
                 const std::string_view rest = e.restBytes();
                 e.rest = rests.size();
                 rests.append(rest);
