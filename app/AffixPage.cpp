@@ -51,7 +51,8 @@ void AffixPage::process() {
                                     [&](platform::Progress& progress) {
                                         lists::namingMemory("add the texts to", {input}, [&] {
                                             result = lists::addAffixes(
-                                                prefix, suffix, lists::splitLines(input).lines,
+                                                prefix, suffix,
+                                                lists::splitLines(input, '\n', &progress).lines,
                                                 &progress);
                                         });
                                     });

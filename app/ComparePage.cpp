@@ -98,16 +98,13 @@ void ComparePage::showCompared(
     if (!context_.runLong(QStringLiteral("Comparando las listas..."),
                           [&](platform::Progress& progress) {
                               lists::namingMemory("compare", {text1, text2}, [&] {
-                                  const std::vector<std::string_view> lines =
-                                      compare(lists::splitLines(text1).lines,
-                                              lists::splitLines(text2).lines, collator, &progress);
-                                  // Each line is a view into the list it came from.
-                                  for (const std::string_view line : lines)
-                                      ++(line.data() >= text1.data() &&
-                                                 line.data() < text1.data() + text1.size()
-                                             ? fromFirst
-                                             : fromSecond);
-                                  result = lists::joinLines(lines);
+                                  const std::vector<std::string_view> lines = compare(
+                                      lists::splitLines(text1, '\n', &progress).lines,
+                                      lists::splitLines(text2, '\n', &progress).lines, collator,
+                                      &progress);
+                                  fromFirst = lists::linesWithin(lines, text1, &progress);
+                                  fromSecond = lines.size() - fromFirst;
+                                  result = lists::joinLines(lines, &progress);
                               });
                           }))
         return;

@@ -11,6 +11,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
 
+#include <functional>
 #include <new>
 #include <optional>
 
@@ -91,9 +92,11 @@ void ListPane::applyTool(lists::ListTool tool) {
         if (!context_.runLong(QStringLiteral("Aplicando la herramienta..."),
                               [&](platform::Progress& progress) {
                                   lists::namingMemory("change", {list}, [&] {
-                                      result = lists::joinLines(lists::applyListTool(
-                                          tool, lists::splitLines(list).lines, collator,
-                                          &progress));
+                                      result = lists::joinLines(
+                                          lists::applyListTool(
+                                              tool, lists::splitLines(list, '\n', &progress).lines,
+                                              collator, &progress),
+                                          &progress);
                                   });
                               }))
             return;
@@ -164,13 +167,19 @@ void ListPane::save() {
     context_.run([this] {
         if (!context_.saveDialog.Execute())
             return;
-        const std::string& path = context_.saveDialog.FileName;
+        const std::string path = context_.saveDialog.FileName;
+        const std::string_view list = text();
         lists::ListFormat format = format_;
+        // A large list saves beside the window, as the commands run; a cancel
+        // leaves the file as it was.
+        const auto write = [&](const std::function<void(platform::Progress&)>& work) {
+            return context_.runLong(QStringLiteral("Guardando la lista..."), work);
+        };
         std::optional<size_t> unencodable;
-        {
-            const widgets::BusyCursor busy;
-            unencodable = lists::writeListFileIfEncodable(path, text(), format);
-        }
+        if (!write([&](platform::Progress& progress) {
+                unencodable = lists::writeListFileIfEncodable(path, list, format, &progress);
+            }))
+            return;
         // Never a substitute for a character the encoding cannot hold.
         if (unencodable) {
             if (!context_.dialogs.ask("La lista tiene caracteres que " +
@@ -179,8 +188,10 @@ void ListPane::save() {
                 return;
             format.encoding = platform::Encoding::Utf8;
             format.byteOrderMark = false;
-            const widgets::BusyCursor busy;
-            lists::writeListFile(path, text(), format);
+            if (!write([&](platform::Progress& progress) {
+                    lists::writeListFile(path, list, format, &progress);
+                }))
+                return;
         }
         setFormat(format);
     });

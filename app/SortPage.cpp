@@ -47,9 +47,12 @@ void SortPage::sort() {
             done = context_.runLong(QStringLiteral("Ordenando la lista..."),
                                     [&](platform::Progress& progress) {
                                         lists::namingMemory("sort", {text}, [&] {
-                                            sorted = lists::joinLines(lists::sortLines(
-                                                order, lists::splitLines(text).lines,
-                                                context_.collator, &progress));
+                                            sorted = lists::joinLines(
+                                                lists::sortLines(
+                                                    order,
+                                                    lists::splitLines(text, '\n', &progress).lines,
+                                                    context_.collator, &progress),
+                                                &progress);
                                         });
                                     });
         } catch (...) {

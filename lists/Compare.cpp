@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace lists {
 namespace {
@@ -59,18 +60,27 @@ std::vector<char> unfound(const KeptList& list, const std::vector<char>& found,
     return keep;
 }
 
+// How many lines keep marks.
+size_t markedCount(const std::vector<char>& keep, platform::Progress* progress) {
+    size_t count = 0;
+    platform::inPieces(keep.size(), progress, [&](size_t first, size_t last) {
+        count += static_cast<size_t>(std::count(keep.begin() + first, keep.begin() + last, 1));
+    });
+    return count;
+}
+
 // The marked lines of list1, then those of list2, in their lists' order.
 std::vector<std::string_view> marked(Lines list1, const std::vector<char>& keep1, Lines list2,
-                                     const std::vector<char>& keep2) {
+                                     const std::vector<char>& keep2,
+                                     platform::Progress* progress) {
     std::vector<std::string_view> result;
-    result.reserve(static_cast<size_t>(std::count(keep1.begin(), keep1.end(), 1) +
-                                       std::count(keep2.begin(), keep2.end(), 1)));
-    for (size_t i = 0; i < keep1.size(); ++i)
-        if (keep1[i])
-            result.push_back(list1[i]);
-    for (size_t i = 0; i < keep2.size(); ++i)
-        if (keep2[i])
-            result.push_back(list2[i]);
+    result.reserve(markedCount(keep1, progress) + markedCount(keep2, progress));
+    for (const auto& [list, keep] : {std::pair{list1, &keep1}, std::pair{list2, &keep2}})
+        platform::inPieces(keep->size(), progress, [&](size_t first, size_t last) {
+            for (size_t i = first; i < last; ++i)
+                if ((*keep)[i])
+                    result.push_back(list[i]);
+        });
     return result;
 }
 
@@ -113,7 +123,7 @@ std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Li
         }
         }
     }
-    return marked(list1, keep1, list2, keep2);
+    return marked(list1, keep1, list2, keep2, progress);
 }
 
 } // namespace lists

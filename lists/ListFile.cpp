@@ -1,6 +1,7 @@
 #include "ListFile.h"
 
 #include "platform/Failure.h"
+#include "platform/Progress.h"
 
 #include <algorithm>
 #include <cstring>
@@ -208,21 +209,89 @@ std::string listFileBytes(std::string_view text, const ListFormat& format) {
     return bytes;
 }
 
+namespace {
+
+// Bytes encoded or written between two looks at the progress.
+constexpr size_t bytesPerLook = size_t{1} << 22;
+
+// The text in pieces of about bytesPerLook, each ending at a line's end (or
+// the text's), looking at the progress before each, while take gives true.
+// An empty text is one empty piece: its file may still hold a byte-order mark.
+template <class Take>
+void inLinePieces(std::string_view text, platform::Progress* progress, Take&& take) {
+    do {
+        platform::advance(progress);
+        size_t end = text.size();
+        if (text.size() > bytesPerLook) {
+            const size_t brk = text.find('\n', bytesPerLook);
+            end = brk == std::string_view::npos ? text.size() : brk + 1;
+        }
+        if (!take(text.substr(0, end)))
+            return;
+        text.remove_prefix(end);
+    } while (!text.empty());
+}
+
+// Writes bytes to file in pieces, counting units (the text's bytes that they
+// stand for) as they go; a cancel leaves the file uncommitted.
+void writeInPieces(platform::AtomicFile& file, std::string_view bytes, uint64_t units,
+                   platform::Progress* progress) {
+    uint64_t counted = 0;
+    for (size_t at = 0; at < bytes.size(); at += bytesPerLook) {
+        platform::advance(progress);
+        const std::string_view piece = bytes.substr(at, bytesPerLook);
+        file.write(piece);
+        const uint64_t reached = units * (at + piece.size()) / bytes.size();
+        platform::advance(progress, reached - counted);
+        counted = reached;
+    }
+}
+
+} // namespace
+
 std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
-                                               const ListFormat& format) {
+                                               const ListFormat& format,
+                                               platform::Progress* progress) {
     if (format == ListFormat{}) {
-        platform::writeFileAtomically(path, text); // the text is the file: no copy
+        if (!progress) {
+            platform::writeFileAtomically(path, text); // the text is the file: no copy
+            return std::nullopt;
+        }
+        progress->addTotal(text.size());
+        platform::AtomicFile file(path);
+        writeInPieces(file, text, text.size(), progress);
+        platform::advance(progress); // the last look: past it the save is done
+        file.commit();
         return std::nullopt;
     }
     std::string bytes;
-    if (const std::optional<size_t> line = ListFileEncoder(format).append(text, bytes))
-        return line;
-    platform::writeFileAtomically(path, bytes);
+    if (!progress) {
+        if (const std::optional<size_t> line = ListFileEncoder(format).append(text, bytes))
+            return line;
+        platform::writeFileAtomically(path, bytes);
+        return std::nullopt;
+    }
+    // Half the units for encoding, half for writing.
+    progress->addTotal(text.size() * 2);
+    ListFileEncoder encoder(format);
+    std::optional<size_t> unencodable;
+    inLinePieces(text, progress, [&](std::string_view piece) {
+        unencodable = encoder.append(piece, bytes);
+        platform::advance(progress, piece.size());
+        return !unencodable;
+    });
+    if (unencodable)
+        return unencodable;
+    platform::AtomicFile file(path);
+    writeInPieces(file, bytes, text.size(), progress);
+    platform::advance(progress);
+    file.commit();
     return std::nullopt;
 }
 
-void writeListFile(const std::string& path, std::string_view text, const ListFormat& format) {
-    if (const std::optional<size_t> line = writeListFileIfEncodable(path, text, format))
+void writeListFile(const std::string& path, std::string_view text, const ListFormat& format,
+                   platform::Progress* progress) {
+    if (const std::optional<size_t> line = writeListFileIfEncodable(path, text, format, progress))
         throw platform::Failure::unencodable(*line, platform::encodingName(format.encoding));
 }
 

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Progress;
+}
+
 namespace lists {
 
 // How a file's bytes are read: by the detection rule, or in an encoding the
@@ -118,11 +122,16 @@ std::optional<size_t> firstUnencodableLine(std::string_view text, platform::Enco
 // The bytes of a file holding text in format. Throws as ListFileEncoder.
 std::string listFileBytes(std::string_view text, const ListFormat& format);
 
-// Writes text in format, atomically. Throws platform::Failure.
-void writeListFile(const std::string& path, std::string_view text, const ListFormat& format);
+// Writes text in format, atomically. Throws platform::Failure. Progress, when
+// given, counts the text's bytes as they are encoded and written; a cancel
+// (platform::Cancelled) before the file is whole leaves the previous file as
+// it was and no temporary file.
+void writeListFile(const std::string& path, std::string_view text, const ListFormat& format,
+                   platform::Progress* progress = nullptr);
 // The same, encoding the text once, but where the encoding cannot hold a
 // character it writes nothing and gives that character's line (from 1).
 std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
-                                               const ListFormat& format);
+                                               const ListFormat& format,
+                                               platform::Progress* progress = nullptr);
 
 } // namespace lists

@@ -1,5 +1,7 @@
 #include "ListText.h"
 
+#include "platform/Progress.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -24,15 +26,41 @@ size_t countBreaks(std::string_view text, char separator) {
     return count;
 }
 
-SplitText splitLines(std::string_view text, char separator) {
+namespace {
+
+// Bytes counted between two looks at the progress: some tens of thousands of
+// lines of a word list.
+constexpr size_t bytesPerLook = size_t{1} << 21;
+
+size_t countBreaksLooking(std::string_view text, char separator, platform::Progress* progress) {
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); at += bytesPerLook) {
+        platform::advance(progress);
+        count += countBreaks(text.substr(at, bytesPerLook), separator);
+    }
+    return count;
+}
+
+// Without a progress the loop is the plain one, with no count kept.
+template <bool looking>
+SplitText split(std::string_view text, char separator, platform::Progress* progress) {
     SplitText split;
     // Counted first: a growing vector would copy its views and touch fresh
     // pages at every step.
-    split.lines.reserve(countBreaks(text, separator) + 1);
+    split.lines.reserve(
+        (looking ? countBreaksLooking(text, separator, progress) : countBreaks(text, separator)) +
+        1);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* start = begin;
+    [[maybe_unused]] size_t untilLook = platform::linesPerLook;
     while (start < end) {
+        if constexpr (looking) {
+            if (--untilLook == 0) {
+                untilLook = platform::linesPerLook;
+                platform::advance(progress);
+            }
+        }
         const auto* brk = static_cast<const char*>(std::memchr(start, separator, end - start));
         if (!brk) {
             split.lines.emplace_back(start, end - start);
@@ -45,19 +73,41 @@ SplitText splitLines(std::string_view text, char separator) {
     return split;
 }
 
-std::string joinLines(Lines lines) {
+} // namespace
+
+SplitText splitLines(std::string_view text, char separator, platform::Progress* progress) {
+    return progress ? split<true>(text, separator, progress) : split<false>(text, separator, nullptr);
+}
+
+size_t linesWithin(Lines lines, std::string_view text, platform::Progress* progress) {
+    size_t count = 0;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            count += lines[i].data() >= begin && lines[i].data() < end;
+    });
+    return count;
+}
+
+std::string joinLines(Lines lines, platform::Progress* progress) {
     size_t size = 0;
-    for (std::string_view line : lines)
-        size += line.size() + 1;
+    platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            size += lines[i].size() + 1;
+    });
     std::string text;
     text.resize(size);
     char* out = text.data();
-    for (std::string_view line : lines) {
-        if (!line.empty())
-            std::memcpy(out, line.data(), line.size());
-        out += line.size();
-        *out++ = '\n';
-    }
+    platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) {
+            const std::string_view line = lines[i];
+            if (!line.empty())
+                std::memcpy(out, line.data(), line.size());
+            out += line.size();
+            *out++ = '\n';
+        }
+    });
     return text;
 }
 

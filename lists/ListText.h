@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Progress;
+}
+
 namespace lists {
 
 // The lines a command reads and gives back: views into texts someone else owns.
@@ -23,8 +27,11 @@ struct SplitText {
     std::vector<std::string_view> lines;
     bool finalBreak = false; // the text ends with LF
 };
-// separator: NUL for the NUL-ended lines of file-name lists.
-SplitText splitLines(std::string_view text, char separator = '\n');
+// separator: NUL for the NUL-ended lines of file-name lists. Progress, when
+// given, is looked at every platform::linesPerLook lines (no units counted): a
+// cancel throws platform::Cancelled.
+SplitText splitLines(std::string_view text, char separator = '\n',
+                     platform::Progress* progress = nullptr);
 
 // How many times separator occurs in text: the line breaks of a text.
 size_t countBreaks(std::string_view text, char separator = '\n');
@@ -51,7 +58,12 @@ class LineCounter {
     bool openLine_ = false; // bytes after the last end
 };
 
-// The text of a command's result: every line followed by LF.
-std::string joinLines(Lines lines);
+// How many of lines are views into text (a result's lines that came from one
+// of its lists). Progress as for splitLines.
+size_t linesWithin(Lines lines, std::string_view text, platform::Progress* progress = nullptr);
+
+// The text of a command's result: every line followed by LF. Progress as for
+// splitLines.
+std::string joinLines(Lines lines, platform::Progress* progress = nullptr);
 
 } // namespace lists

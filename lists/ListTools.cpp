@@ -27,12 +27,19 @@ SortKeys equalityKeys(Lines lines, const platform::Collator& collator,
     return SortKeys(lines, collator, progress);
 }
 
-std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep) {
+std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep,
+                                    platform::Progress* progress) {
+    size_t count = 0;
+    platform::inPieces(keep.size(), progress, [&](size_t first, size_t last) {
+        count += static_cast<size_t>(std::count(keep.begin() + first, keep.begin() + last, 1));
+    });
     std::vector<std::string_view> kept;
-    kept.reserve(static_cast<size_t>(std::count(keep.begin(), keep.end(), 1)));
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (keep[i])
-            kept.push_back(lines[i]);
+    kept.reserve(count);
+    platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            if (keep[i])
+                kept.push_back(lines[i]);
+    });
     return kept;
 }
 
@@ -41,12 +48,40 @@ std::vector<std::string_view> bySetSize(Lines lines, const platform::Collator& c
                                         bool repeated, platform::Progress* progress) {
     const std::vector<uint32_t> first = firstEqualLines(lines, collator, progress);
     std::vector<uint32_t> size(lines.size());
-    for (const uint32_t f : first)
-        ++size[f];
+    platform::inPieces(lines.size(), progress, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            ++size[first[i]];
+    });
     std::vector<char> keep(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        keep[i] = repeated ? first[i] == i && size[i] > 1 : size[first[i]] == 1;
-    return where(lines, keep);
+    platform::inPieces(lines.size(), progress, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            keep[i] = repeated ? first[i] == i && size[i] > 1 : size[first[i]] == 1;
+    });
+    return where(lines, keep, progress);
+}
+
+// Keeps the lines for which test holds.
+template <class Test>
+std::vector<std::string_view> keepIf(Lines lines, platform::Progress* progress, Test&& test) {
+    std::vector<char> keep(lines.size());
+    platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            keep[i] = test(i);
+    });
+    return where(lines, keep, progress);
+}
+
+// Each line turned by change, in the order of from(i): the line i of the result
+// is change(lines[from(i)]).
+template <class From, class Change>
+std::vector<std::string_view> mapped(Lines lines, platform::Progress* progress, From&& from,
+                                     Change&& change) {
+    std::vector<std::string_view> out(lines.size());
+    platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            out[i] = change(lines[from(i)]);
+    });
+    return out;
 }
 
 size_t characters(std::string_view line) {
@@ -141,28 +176,19 @@ std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
     switch (tool) {
     case ListTool::RemoveDuplicates: {
         const std::vector<uint32_t> first = firstEqualLines(lines, collator, progress);
-        std::vector<char> keep(lines.size());
-        for (size_t i = 0; i < lines.size(); ++i)
-            keep[i] = first[i] == i;
-        return where(lines, keep);
+        return keepIf(lines, progress, [&](size_t i) { return first[i] == i; });
     }
-    case ListTool::RemoveBlankLines: {
-        std::vector<char> keep(lines.size());
-        for (size_t i = 0; i < lines.size(); ++i)
-            keep[i] = !isBlank(lines[i]);
-        return where(lines, keep);
-    }
-    case ListTool::TrimSpaces: {
-        std::vector<std::string_view> out(lines.size());
-        std::transform(lines.begin(), lines.end(), out.begin(), trimmed);
-        return out;
-    }
+    case ListTool::RemoveBlankLines:
+        return keepIf(lines, progress, [&](size_t i) { return !isBlank(lines[i]); });
+    case ListTool::TrimSpaces:
+        return mapped(lines, progress, [](size_t i) { return i; }, trimmed);
     case ListTool::KeepRepeated:
         return bySetSize(lines, collator, true, progress);
     case ListTool::KeepUnique:
         return bySetSize(lines, collator, false, progress);
     case ListTool::ReverseOrder:
-        return {lines.rbegin(), lines.rend()};
+        return mapped(lines, progress, [&](size_t i) { return lines.size() - 1 - i; },
+                      [](std::string_view line) { return line; });
     case ListTool::NaturalOrder:
         return sortLines(SortOrder::Text, lines, collator, progress);
     case ListTool::Descending:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -51,6 +52,20 @@ class Progress {
 inline void advance(Progress* progress, uint64_t units = 0) {
     if (progress)
         progress->advance(units);
+}
+
+// Lines a pass over a whole list handles between two looks at the progress:
+// at ten million lines a cancel is still seen within a few milliseconds.
+inline constexpr size_t linesPerLook = size_t{1} << 16;
+
+// Runs body(begin, end) over [0, n) in pieces of linesPerLook, looking at the
+// progress (no units) before each: a cancel ends the pass at the next piece.
+// The pieces keep the loop inside body free of any look.
+template <class Body> void inPieces(size_t n, Progress* progress, Body&& body) {
+    for (size_t begin = 0; begin < n; begin += linesPerLook) {
+        advance(progress);
+        body(begin, std::min(n, begin + linesPerLook));
+    }
 }
 
 } // namespace platform

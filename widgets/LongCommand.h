@@ -1,7 +1,7 @@
 #pragma once
 // Runs a command's work on another thread while the event loop keeps the
 // window painted. The wait cursor shows at once; input to the window waits
-// until the work ends; a command that passes a second shows a progress box
+// until the work ends; a command that runs long shows a progress box, within a second,
 // with "Cancelar". The work must only read what the window holds, and the
 // command writes its result once it has ended.
 
@@ -16,9 +16,10 @@ namespace widgets {
 
 class LongCommand {
   public:
-    // How long a command runs before its progress box shows: the box is up
-    // by the time the command has run a second.
-    static constexpr int progressDelayMs = 950;
+    // How long a command runs before its progress box shows: early enough that
+    // the box is up within a second even when a loaded machine delays its tick
+    // and its first paint.
+    static constexpr int progressDelayMs = 750;
     // How often the box is looked after: shown, moved on.
     static constexpr int tickMs = 50;
 

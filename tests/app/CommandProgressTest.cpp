@@ -6,6 +6,7 @@
 #include "support/ContextMenu.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -184,6 +187,113 @@ TEST_P(CommandProgress, ClosingTheWindowCancelsTheCommandAndKeepsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandProgress, testing::ValuesIn(commands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Commands whose every phase looks at the progress: splitting the lists, the
+// passes of the tool, building and joining the result, writing a file. (Their
+// result's size is not looked at here.)
+const CommandRow phased[] = {
+    commands[0],
+    {"unite", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1, f.Memo2}; },
+     [](auto& f) { return f.Memo3; },
+     [](Form& f) {
+         testing_support::control<QPushButton>(*f.Memo1->window(), "uniteButton")->click();
+     },
+     "Comparando las listas...", 0},
+    {"removeBlankLines", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1}; },
+     [](auto& f) { return f.Memo1; }, tool(&Form::Memo1, "Quitar líneas vacías"),
+     "Aplicando la herramienta...", 0},
+    {"trimSpaces", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1}; },
+     [](auto& f) { return f.Memo1; }, tool(&Form::Memo1, "Quitar espacios al principio y al final"),
+     "Aplicando la herramienta...", 0},
+    {"reverse", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1}; },
+     [](auto& f) { return f.Memo1; }, tool(&Form::Memo1, "Invertir el orden"),
+     "Aplicando la herramienta...", 0},
+    commands[3],
+    {"keepRepeated", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo2}; },
+     [](auto& f) { return f.Memo2; }, tool(&Form::Memo2, "Mantener solo las repetidas"),
+     "Aplicando la herramienta...", 0},
+    commands[1],
+    // "Guardar" reads the result area and writes a file, which stays as it was.
+    {"save", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo3}; },
+     [](auto& f) { return f.Memo3; }, click(&Form::BitBtn5), "Guardando la lista...", 0},
+};
+
+// Lines with blanks among them and spaces at their ends, for the tools that
+// remove those.
+std::string spacedLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += i % 10 == 0 ? std::string("\t\n") : " l\xC3\xADnea " + std::to_string(i % 5000) + " \n";
+    return text;
+}
+
+class CancelInEveryPhase : public CommandProgress {
+  protected:
+    testing_support::TempDir dir;
+    const std::string saved = dir.file("saved.txt");
+    const std::string text = spacedLines(100000);
+    std::string resultBefore;
+
+    void SetUp() override { window.show(); }
+    // The areas and the saved file as they were before the command.
+    void reset() {
+        widgets::ListArea* result = GetParam().result(form);
+        const std::vector<widgets::ListArea*> inputs = GetParam().inputs(form);
+        resultBefore = std::find(inputs.begin(), inputs.end(), result) == inputs.end() ? "antes\n" : text;
+        setAreaText(result, resultBefore);
+        for (widgets::ListArea* area : inputs)
+            setAreaText(area, text);
+        testing_support::TempDir::write(saved, "old\n");
+        dialogs.fileAnswers = {saved};
+    }
+    bool unchanged() {
+        bool same = areaText(GetParam().result(form)) == resultBefore;
+        for (widgets::ListArea* area : GetParam().inputs(form))
+            same = same && areaText(area) == text;
+        return same && testing_support::TempDir::read(saved) == "old\n" &&
+               std::distance(std::filesystem::directory_iterator(dir.path()),
+                             std::filesystem::directory_iterator()) == 1;
+    }
+};
+
+// The command's looks at its progress are counted in a run to its end; then it
+// is held at its first look (splitting the list), a middle one and its last
+// (joining the result, or just before the file is put in place) until
+// "Cancelar" is clicked there.
+TEST_P(CancelInEveryPhase, ACancelAtTheFirstAMiddleOrTheLastLookChangesNothing) {
+    std::atomic<size_t> looks{0};
+    reset();
+    window.setCommandPace([&looks] { ++looks; });
+    GetParam().start(form);
+    ASSERT_FALSE(unchanged()) << "the command ran to its end";
+    const size_t total = looks;
+    ASSERT_GE(total, 2u);
+
+    for (const size_t at : {size_t{1}, total / 2, total}) {
+        reset();
+        std::atomic<size_t> seen{0};
+        std::atomic<bool> clicked{false};
+        window.setCommandPace([&] {
+            if (++seen != at)
+                return;
+            for (int waited = 0; !clicked && waited < 2000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        Seen shown;
+        watchAndStop(window, GetParam().inputs(form).front(), shown, [&](QProgressDialog* box) {
+            QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+            clicked = true;
+        });
+        GetParam().start(form);
+        EXPECT_TRUE(clicked) << "look " << at << " of " << total;
+        EXPECT_TRUE(unchanged()) << "cancelled at look " << at << " of " << total;
+        EXPECT_EQ(progressBox(window), nullptr);
+        EXPECT_TRUE(dialogs.errors.empty()) << "a cancel is no failure";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CancelInEveryPhase, testing::ValuesIn(phased),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

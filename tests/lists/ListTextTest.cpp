@@ -1,5 +1,6 @@
 #include "lists/ListFile.h"
 #include "lists/ListText.h"
+#include "platform/Progress.h"
 #include "support/Lines.h"
 #include "support/RowName.h"
 
@@ -29,6 +30,12 @@ TEST_P(SplitLines, CutsAtLfAndTheEmptyPieceAfterAFinalBreakIsNoLine) {
     if (c.finalBreak) {
         EXPECT_EQ(lists::joinLines(split.lines), c.text) << "joining gives the text back";
     }
+    // The same lines when a progress is looked at on the way.
+    platform::Progress progress;
+    const lists::SplitText looked = lists::splitLines(c.text, '\n', &progress);
+    EXPECT_EQ(strings(looked.lines), c.lines);
+    EXPECT_EQ(looked.finalBreak, c.finalBreak);
+    EXPECT_EQ(lists::joinLines(looked.lines, &progress), lists::joinLines(looked.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(
