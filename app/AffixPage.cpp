@@ -41,6 +41,8 @@ AffixPage::AffixPage(const PageContext& context, QWidget* parent)
 
 void AffixPage::process() {
     context_.runBusy([this] {
+        QElapsedTimer started;
+        started.start();
         const std::string prefix = platform::fromQString(prefixEdit_->text());
         const std::string suffix = platform::fromQString(suffixEdit_->text());
         const std::string_view input = source_.text();
@@ -55,7 +57,8 @@ void AffixPage::process() {
                                                 lists::splitLines(input, '\n', &progress).lines,
                                                 &progress);
                                         });
-                                    });
+                                    },
+                                    started);
         } catch (...) {
             result_.clear(); // a failed run leaves no stale result; a cancelled one changes nothing
             throw;

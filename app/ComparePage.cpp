@@ -86,6 +86,8 @@ lists::CompareOptions ComparePage::options() const {
 void ComparePage::showCompared(
     const std::function<std::vector<std::string_view>(
         lists::Lines, lists::Lines, const platform::Collator&, platform::Progress*)>& compare) {
+    QElapsedTimer started;
+    started.start();
     std::optional<platform::Collator> caseSensitive;
     if (caseSensitive_->isChecked())
         caseSensitive.emplace(platform::Collator::localeFromEnvironment(),
@@ -106,7 +108,8 @@ void ComparePage::showCompared(
                                   fromSecond = lines.size() - fromFirst;
                                   result = lists::joinLines(lines, &progress);
                               });
-                          }))
+                          },
+                          started))
         return;
     result_.show(result, list1_.format());
     // Where the lines came from both lists, say how many from each.

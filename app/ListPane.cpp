@@ -82,6 +82,8 @@ void ListPane::showLineCount() {
 
 void ListPane::applyTool(lists::ListTool tool) {
     context_.runBusy([&] {
+        QElapsedTimer started;
+        started.start();
         std::optional<platform::Collator> numeric;
         if (tool == lists::ListTool::NaturalOrder)
             numeric.emplace(platform::Collator::localeFromEnvironment(),
@@ -98,7 +100,8 @@ void ListPane::applyTool(lists::ListTool tool) {
                                               collator, &progress),
                                           &progress);
                                   });
-                              }))
+                              },
+                              started))
             return;
         // A large result fills in pieces, the window repainting between them; a
         // fill is one undo step too, but keeps only the one text it replaced.
@@ -167,13 +170,15 @@ void ListPane::save() {
     context_.run([this] {
         if (!context_.saveDialog.Execute())
             return;
+        QElapsedTimer started;
+        started.start();
         const std::string path = context_.saveDialog.FileName;
         const std::string_view list = text();
         lists::ListFormat format = format_;
         // A large list saves beside the window, as the commands run; a cancel
         // leaves the file as it was.
         const auto write = [&](const std::function<void(platform::Progress&)>& work) {
-            return context_.runLong(QStringLiteral("Guardando la lista..."), work);
+            return context_.runLong(QStringLiteral("Guardando la lista..."), work, started);
         };
         std::optional<size_t> unencodable;
         if (!write([&](platform::Progress& progress) {
@@ -188,6 +193,7 @@ void ListPane::save() {
                 return;
             format.encoding = platform::Encoding::Utf8;
             format.byteOrderMark = false;
+            started.start(); // the question's time is not the save's
             if (!write([&](platform::Progress& progress) {
                     lists::writeListFile(path, list, format, &progress);
                 }))

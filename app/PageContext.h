@@ -10,6 +10,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/LongCommand.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -36,9 +37,12 @@ struct PageContext {
     }
     // Runs a command's work off the event loop with its progress (see
     // widgets::LongCommand), inside a command; false when the user cancelled.
-    bool runLong(const QString& label,
-                 const std::function<void(platform::Progress&)>& work) const {
-        widgets::LongCommand command(window, label);
+    // started: when the command began, before what it did on the event loop
+    // (a first read of a large area moves its text), so that the progress box
+    // still shows within a second of the click.
+    bool runLong(const QString& label, const std::function<void(platform::Progress&)>& work,
+                 QElapsedTimer started = {}) const {
+        widgets::LongCommand command(window, label, started);
         command.setPace(pace);
         return command.run(work);
     }

@@ -39,6 +39,8 @@ SortPage::SortPage(const PageContext& context, QWidget* parent)
 
 void SortPage::sort() {
     context_.runBusy([this] {
+        QElapsedTimer started;
+        started.start();
         const lists::SortOrder order = sortOrderOf(orderGroup_->ItemIndex());
         const std::string_view text = source_.text();
         std::string sorted;
@@ -54,7 +56,8 @@ void SortPage::sort() {
                                                     context_.collator, &progress),
                                                 &progress);
                                         });
-                                    });
+                                    },
+                                    started);
         } catch (...) {
             // A failed sort leaves no stale result; a cancelled one leaves the
             // result as it was.

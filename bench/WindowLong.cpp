@@ -2,8 +2,10 @@
 
 #include "widgets/ListArea.h"
 
+#include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -130,11 +132,24 @@ int longBench(QWidget& form, BenchDialogs& dialogs, const std::string& list1,
             return true;
         };
     };
+    // "Guardar" of the sort tab's result, which holds list 1 for it: the file
+    // is new, so a cancelled save must leave no file at all.
+    QTemporaryDir saveDir;
+    const std::string savedPath = saveDir.filePath(QStringLiteral("saved.txt")).toStdString();
+    const auto save = [&](const std::function<void()>& started) {
+        control<Area>(form, "Memo7").setText(list1Area.text());
+        settle();
+        dialogs.fileAnswers.push_back(savedPath);
+        started();
+        control<QPushButton>(form, "BitBtn7").click();
+        return true;
+    };
     std::vector<LongCommand> commands = {
         {"extract", "TabSheet1", "Memo3", clickOn("BitBtn1")},
         {"unite", "TabSheet1", "Memo3", clickOn("uniteButton")},
         {"sort", "TabSheet2", "Memo7", clickOn("BitBtn2")},
         {"affix", "TabSheet4", "Memo12", clickOn("BitBtn9")},
+        {"save", "TabSheet2", "Memo7", save},
     };
     showTab(form, "TabSheet1");
     for (const QString& tool : contextSubmenu(&list1Area, QStringLiteral("Herramientas")))
@@ -163,7 +178,12 @@ int longBench(QWidget& form, BenchDialogs& dialogs, const std::string& list1,
             .add(n + "_longest_without_paint_s", look.longestGapSeconds())
             .add(n + "_cancel_s", look.cancelSeconds())
             .add(n + "_paints", look.paints());
-        if (look.cancelled() && hashOf(result.text()) != before) {
+        if (n == "save" && look.cancelled() &&
+            QDir(saveDir.path()).entryList(QDir::Files | QDir::Hidden).size() != 0) {
+            std::fprintf(stderr, "a cancelled save left a file\n");
+            return 1;
+        }
+        if (n != "save" && look.cancelled() && hashOf(result.text()) != before) {
             std::fprintf(stderr, "%s changed %s although cancelled\n", n.c_str(), command.result);
             return 1;
         }

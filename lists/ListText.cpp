@@ -91,15 +91,24 @@ size_t linesWithin(Lines lines, std::string_view text, platform::Progress* progr
 }
 
 std::string joinLines(Lines lines, platform::Progress* progress) {
+    // The text grows piece by piece into room taken at once: filling the room
+    // of a large list in one go would keep a cancel waiting.
+    std::vector<size_t> pieceSizes;
     size_t size = 0;
     platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        size_t bytes = 0;
         for (size_t i = first; i < last; ++i)
-            size += lines[i].size() + 1;
+            bytes += lines[i].size() + 1;
+        pieceSizes.push_back(bytes);
+        size += bytes;
     });
     std::string text;
-    text.resize(size);
-    char* out = text.data();
+    text.reserve(size);
+    size_t piece = 0;
     platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+        const size_t at = text.size();
+        text.resize(at + pieceSizes[piece++]);
+        char* out = text.data() + at;
         for (size_t i = first; i < last; ++i) {
             const std::string_view line = lines[i];
             if (!line.empty())

@@ -1,7 +1,7 @@
 #include "ListTools.h"
 
+#include "LineKeys.h"
 #include "Sort.h"
-#include "SortKeys.h"
 #include "platform/Collator.h"
 #include "platform/Progress.h"
 #include "platform/TextCodec.h"
@@ -19,12 +19,6 @@ constexpr size_t progressStep = 8192;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t';
-}
-
-// Keys that tell lines equal: the cheap forms for most lines.
-SortKeys equalityKeys(Lines lines, const platform::Collator& collator,
-                      platform::Progress* progress) {
-    return SortKeys(lines, collator, progress);
 }
 
 std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep,
@@ -76,10 +70,11 @@ std::vector<std::string_view> keepIf(Lines lines, platform::Progress* progress, 
 template <class From, class Change>
 std::vector<std::string_view> mapped(Lines lines, platform::Progress* progress, From&& from,
                                      Change&& change) {
-    std::vector<std::string_view> out(lines.size());
+    std::vector<std::string_view> out;
+    out.reserve(lines.size()); // room not filled first: it is filled piece by piece
     platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
-            out[i] = change(lines[from(i)]);
+            out.push_back(change(lines[from(i)]));
     });
     return out;
 }
@@ -145,26 +140,18 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
                                       platform::Progress* progress) {
     if (progress)
         progress->addTotal(lines.size() * 2);
-    const SortKeys keys = equalityKeys(lines, collator, progress);
-    // Open addressing over the lines' indices, by the keys' hashes.
-    const size_t slotCount = std::bit_ceil(std::max<size_t>(16, lines.size() * 2));
-    const size_t mask = slotCount - 1;
-    std::vector<uint32_t> table(slotCount, UINT32_MAX);
+    std::vector<uint32_t> ids;
+    const KeySet set = keySetOf(lines, collator, &ids, progress);
+    // Ids count in the order keys first come: a new id is a first line.
+    std::vector<uint32_t> firstOf(set.size());
     std::vector<uint32_t> first(lines.size());
+    uint32_t seen = 0;
     for (uint32_t i = 0; i < lines.size(); ++i) {
-        for (size_t s = keys.hash(i) & mask;; s = (s + 1) & mask) {
-            if (table[s] == UINT32_MAX) {
-                table[s] = i;
-                first[i] = i;
-                break;
-            }
-            if (keys.hash(table[s]) == keys.hash(i) && keys[table[s]] == keys[i]) {
-                first[i] = table[s];
-                break;
-            }
-        }
+        if (ids[i] == seen)
+            firstOf[seen++] = i;
+        first[i] = firstOf[ids[i]];
         if ((i + 1) % progressStep == 0)
-            platform::advance(progress, progressStep);
+            platform::advance(progress);
     }
     platform::advance(progress);
     return first;

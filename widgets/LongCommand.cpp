@@ -76,8 +76,8 @@ class InputHold : public QObject {
 
 } // namespace
 
-LongCommand::LongCommand(QWidget* window, QString label)
-    : window_(window), label_(std::move(label)) {}
+LongCommand::LongCommand(QWidget* window, QString label, QElapsedTimer started)
+    : window_(window), label_(std::move(label)), started_(started) {}
 
 bool LongCommand::run(const std::function<void(platform::Progress&)>& work) {
     platform::Progress progress;
@@ -110,8 +110,9 @@ bool LongCommand::run(const std::function<void(platform::Progress&)>& work) {
 
     QPointer<QProgressDialog> box;
     const auto closeBox = qScopeGuard([&] { delete box.data(); });
-    QElapsedTimer clock;
-    clock.start();
+    QElapsedTimer clock = started_;
+    if (!clock.isValid())
+        clock.start();
     QTimer tick;
     tick.setInterval(tickMs);
     QObject::connect(&tick, &QTimer::timeout, [&] {

@@ -7,6 +7,7 @@
 
 #include "platform/Progress.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -23,8 +24,10 @@ class LongCommand {
     // How often the box is looked after: shown, moved on.
     static constexpr int tickMs = 50;
 
-    // window: what the box is modal on, and whose input waits.
-    LongCommand(QWidget* window, QString label);
+    // window: what the box is modal on, and whose input waits. started: when
+    // the command began, if before its work (the box's delay counts from
+    // there); else the work's start.
+    LongCommand(QWidget* window, QString label, QElapsedTimer started = {});
 
     // Runs at every advance of the work's progress, on the working thread:
     // tests slow the work down with it.
@@ -38,6 +41,7 @@ class LongCommand {
   private:
     QWidget* window_;
     QString label_;
+    QElapsedTimer started_;
     std::function<void()> pace_;
 };
 

@@ -120,8 +120,8 @@ const PassRow passes[] = {
      }},
     {"unionTrimmed", 2,
      [](platform::Progress* p) {
-         return joined(lists::unionOfLists(lists().lines, lists().other, lists().collator,
-                                           {true, false}, p));
+         return joined(
+             lists::unionOfLists(lists().lines, lists().other, lists().collator, {true, false}, p));
      }},
 };
 
@@ -174,7 +174,8 @@ TEST(CancelledSave, LeavesThePreviousFileAndNoTemporary) {
                          platform::Cancelled);
             EXPECT_EQ(TempDir::read(path), "old\n") << "look " << at;
             size_t files = 0;
-            for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            for ([[maybe_unused]] const auto& entry :
+                 std::filesystem::directory_iterator(dir.path()))
                 ++files;
             EXPECT_EQ(files, 1u) << "a temporary file was left at look " << at;
         }
