@@ -92,8 +92,11 @@ def main():
             wall_ratio = cpu_ratio = ""
             if who != "ours":
                 common = [n for n in rounds if n in ours]
+                # A run shorter than the clock's 10 ms reads 0: no ratio from it.
+                timed = [n for n in common if ours[n][0] > 0]
+                if timed:
+                    wall_ratio = spread([rounds[n][0] / ours[n][0] for n in timed])
                 if common:
-                    wall_ratio = spread([rounds[n][0] / ours[n][0] for n in common])
                     cpu_ratio = spread([rounds[n][1] / max(ours[n][1], 0.01) for n in common])
             print("{:<8} {:<9} {:<16} {:>7.2f} {:>7.2f} {:>8.0f}   {:<22} {:<22}".format(
                 task, variant, who, median(walls), median(cpus), peak, wall_ratio, cpu_ratio))

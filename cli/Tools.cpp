@@ -176,7 +176,9 @@ void dedupe(const Command& command, const ToolContext& context) {
     if (!command.keepOrder)
         lines = lists::sortLines(lists::SortOrder::Text, lines, collator);
     std::vector<std::string_view> result;
-    if (command.keep != Keep::All) {
+    if (!command.keepOrder && command.keep == Keep::All && !command.trim) {
+        result = lists::firstOfEachRun(lines, collator);
+    } else if (command.keep != Keep::All) {
         result = kept(command.keep, lines, collator);
     } else if (command.trim) {
         // Equal once trimmed; the first line of each keeps its spaces.

@@ -157,6 +157,22 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
     return first;
 }
 
+std::vector<std::string_view> firstOfEachRun(Lines sorted, const platform::Collator& collator) {
+    std::vector<std::string_view> kept;
+    kept.reserve(sorted.size());
+    // Two scratch strings by turns: the key before stays whole while the next
+    // is made.
+    std::string scratch[2];
+    std::string_view previous;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const std::string_view key = lookupKeyOf(collator, sorted[i], scratch[i % 2]);
+        if (i == 0 || key != previous)
+            kept.push_back(sorted[i]);
+        previous = key;
+    }
+    return kept;
+}
+
 std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
                                             const platform::Collator& collator,
                                             platform::Progress* progress) {

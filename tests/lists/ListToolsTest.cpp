@@ -1,6 +1,7 @@
 #include "lists/CompareOptions.h"
 #include "lists/ListFile.h"
 #include "lists/ListTools.h"
+#include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "support/Lines.h"
 
@@ -71,6 +72,33 @@ TEST(ListTools, CaseSensitiveEqualityKeepsEveryCase) {
     // Turkish: dotted and dotless i are letters of their own, in any case.
     EXPECT_EQ(applied(ListTool::RemoveDuplicates, {"I\xC4\xB1", "\xC4\xB0i", "ii", "II"}, "tr"),
               (L{"I\xC4\xB1", "\xC4\xB0i"}));
+}
+
+TEST(ListTools, TheFirstOfEachRunOfSortedLinesIsTheSortedListWithoutDuplicates) {
+    // Case and accent variants, lines with and without cheap forms (Thai,
+    // a combining accent, stray bytes), blanks and repeats spread apart.
+    const std::vector<std::string> pieces = {
+        "casa", "Casa", "CASA", "c\xC3\xA1sa", "ca\xCC\x81sa", "\xE0\xB8\x81\xE0\xB8\xB2",
+        "\xFF", "\xFFx", "", " ", "img2", "img02", "\xC3\x9F", "ss", "a-b", "ab"};
+    for (const std::string locale : {"es_ES", "", "tr", "th_TH"}) {
+        for (const platform::CollatorOptions options :
+             {platform::CollatorOptions{}, platform::CollatorOptions{true, false}}) {
+            const platform::Collator& collator = collatorOf(locale, options);
+            uint32_t seed = 7;
+            L lines;
+            for (int i = 0; i < 3000; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                lines.push_back(pieces[(seed >> 8) % pieces.size()] +
+                                pieces[(seed >> 16) % pieces.size()]);
+            }
+            const auto sorted = lists::sortLines(lists::SortOrder::Text, views(lines), collator);
+            const auto expected = lists::sortLines(
+                lists::SortOrder::Text,
+                lists::applyListTool(ListTool::RemoveDuplicates, views(lines), collator), collator);
+            EXPECT_EQ(strings(lists::firstOfEachRun(sorted, collator)), strings(expected))
+                << "locale '" << locale << "', case-sensitive " << options.caseSensitive;
+        }
+    }
 }
 
 TEST(ListTools, WorkOnTheLinesOfACrLfFile) {
