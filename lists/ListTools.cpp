@@ -1,8 +1,10 @@
 #include "ListTools.h"
 
 #include "LineKeys.h"
+#include "RangeCollator.h"
 #include "Sort.h"
 #include "platform/Collator.h"
+#include "platform/Parallel.h"
 #include "platform/Progress.h"
 #include "platform/TextCodec.h"
 
@@ -158,19 +160,26 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
 }
 
 std::vector<std::string_view> firstOfEachRun(Lines sorted, const platform::Collator& collator) {
-    std::vector<std::string_view> kept;
-    kept.reserve(sorted.size());
-    // Two scratch strings by turns: the key before stays whole while the next
-    // is made.
-    std::string scratch[2];
-    std::string_view previous;
-    for (size_t i = 0; i < sorted.size(); ++i) {
-        const std::string_view key = lookupKeyOf(collator, sorted[i], scratch[i % 2]);
-        if (i == 0 || key != previous)
-            kept.push_back(sorted[i]);
-        previous = key;
-    }
-    return kept;
+    constexpr size_t prefetchAhead = 8;
+    std::vector<char> keep(sorted.size());
+    platform::forEachRange(sorted.size(), [&](size_t range, size_t first, size_t last) {
+        const RangeCollator own(collator, range);
+        // Two scratch strings by turns: the key before stays whole while the
+        // next is made. A range starts from the last line of the one before.
+        std::string scratch[2];
+        std::string_view previous;
+        if (first > 0)
+            previous = lookupKeyOf(own.get(), sorted[first - 1], scratch[(first - 1) % 2]);
+        for (size_t i = first; i < last; ++i) {
+            // Sorted lines lie anywhere in the text: ask for a later one early.
+            if (i + prefetchAhead < last)
+                __builtin_prefetch(sorted[i + prefetchAhead].data());
+            const std::string_view key = lookupKeyOf(own.get(), sorted[i], scratch[i % 2]);
+            keep[i] = i == 0 || key != previous;
+            previous = key;
+        }
+    });
+    return where(sorted, keep, nullptr);
 }
 
 std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
