@@ -173,7 +173,12 @@ std::string_view ListArea::text() const {
     const auto length = static_cast<size_t>(SendScintilla(SCI_GETLENGTH));
     if (length == 0)
         return {};
-    return {static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length};
+    // The whole range from the start: Scintilla moves nothing when the
+    // buffer's gap is at either end (a fill leaves it at the start, for the
+    // first key), and else moves it to the start. The character pointer would
+    // move it to the end, every time, to put a NUL after the text.
+    const long pointer = SendScintilla(SCI_GETRANGEPOINTER, 0ul, static_cast<long>(length));
+    return {reinterpret_cast<const char*>(pointer), length};
 }
 
 void ListArea::setText(std::string_view bytes) {

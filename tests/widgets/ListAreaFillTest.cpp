@@ -59,6 +59,25 @@ TEST_F(ShownArea, EveryKindOfFillShowsTheFirstLineWithTheCaretAtTheStart) {
     }
 }
 
+TEST(ListAreaFill, ReadingTheTextMovesNoBufferAfterAFillAndGivesEveryByte) {
+    // A fill leaves the buffer's gap at the start, where the first key goes; a
+    // read of the whole text must neither move it (a copy of the whole buffer)
+    // nor miss a byte, and after an edit in the middle it still reads whole.
+    ListArea area;
+    const std::string lines = numberedLines("l\xC3\xADnea ", 3000);
+    area.setText(lines);
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETGAPPOSITION), 0);
+    EXPECT_EQ(area.text(), lines);
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETGAPPOSITION), 0);
+
+    const long middle = static_cast<long>(lines.size() / 2);
+    area.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(middle), "x");
+    std::string edited = lines;
+    edited.insert(static_cast<size_t>(middle), "x");
+    EXPECT_EQ(area.text(), edited);
+    EXPECT_EQ(area.text(), edited) << "a second read of the moved buffer";
+}
+
 TEST(ListAreaUndo, UndoGivesBackTheTextAFillReplacedAndRedoBringsTheFillBack) {
     ListArea area;
     typeText(area, "escrito");
