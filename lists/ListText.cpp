@@ -12,20 +12,6 @@ std::string_view lineBreakBytes(LineBreak lineBreak) {
     return lineBreak == LineBreak::CrLf ? std::string_view("\r\n") : std::string_view("\n");
 }
 
-size_t countBreaks(std::string_view text, char separator) {
-    size_t count = 0;
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    while (at < end) {
-        at = static_cast<const char*>(std::memchr(at, separator, static_cast<size_t>(end - at)));
-        if (!at)
-            break;
-        ++count;
-        ++at;
-    }
-    return count;
-}
-
 namespace {
 
 // Bytes counted between two looks at the progress: some tens of thousands of
@@ -173,33 +159,38 @@ template <class Bytes, bool crToo>
     return count;
 }
 
-size_t countEndsBaseline(std::string_view bytes, char separator) {
-    return separator == '\n' ? countEnds<Bytes16, true>(bytes, '\n')
-                             : countEnds<Bytes16, false>(bytes, separator);
+// crToo only with LF as the separator.
+size_t countEndsBaseline(std::string_view bytes, char separator, bool crToo) {
+    return crToo ? countEnds<Bytes16, true>(bytes, '\n')
+                 : countEnds<Bytes16, false>(bytes, separator);
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] size_t countEndsAvx2(std::string_view bytes, char separator) {
-    return separator == '\n' ? countEnds<Bytes32, true>(bytes, '\n')
-                             : countEnds<Bytes32, false>(bytes, separator);
+[[gnu::target("avx2")]] size_t countEndsAvx2(std::string_view bytes, char separator, bool crToo) {
+    return crToo ? countEnds<Bytes32, true>(bytes, '\n')
+                 : countEnds<Bytes32, false>(bytes, separator);
 }
 #endif
 
-size_t countEndsOf(std::string_view bytes, char separator) {
+size_t countEndsOf(std::string_view bytes, char separator, bool crToo) {
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
-        return countEndsAvx2(bytes, separator);
+        return countEndsAvx2(bytes, separator, crToo);
 #endif
-    return countEndsBaseline(bytes, separator);
+    return countEndsBaseline(bytes, separator, crToo);
 }
 
 } // namespace
 
+size_t countBreaks(std::string_view text, char separator) {
+    return countEndsOf(text, separator, false);
+}
+
 void LineCounter::feed(std::string_view piece) {
     if (piece.empty())
         return;
-    ends_ += countEndsOf(piece, separator_);
+    ends_ += countEndsOf(piece, separator_, separator_ == '\n');
     if (afterCr_ && piece.front() == '\n')
         --ends_; // the CR before it and this LF end one line
     const char last = piece.back();
