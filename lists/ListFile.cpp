@@ -91,25 +91,11 @@ std::string_view ListFileDecoder::breakLines(std::string_view piece) {
         else if (at != std::string_view::npos)
             crFirst_ = true; // the next piece tells whether an LF follows
     }
-    const char* cr = static_cast<const char*>(std::memchr(piece.data(), '\r', piece.size()));
-    if (!cr)
+    if (!std::memchr(piece.data(), '\r', piece.size()))
         return piece; // most files: nothing to turn, nothing to copy
-    // CR LF and a lone CR become LF; what lies between them is copied whole.
-    const char* const end = piece.data() + piece.size();
-    const char* from = piece.data();
     text_.clear();
     text_.reserve(piece.size());
-    while (cr) {
-        text_.append(from, cr);
-        text_ += '\n';
-        from = cr + 1;
-        if (from == end)
-            afterCr_ = true;
-        else if (*from == '\n')
-            ++from;
-        cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<size_t>(end - from)));
-    }
-    text_.append(from, end);
+    afterCr_ = appendWithLfBreaks(piece, text_);
     return text_;
 }
 

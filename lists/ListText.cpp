@@ -187,6 +187,24 @@ size_t countBreaks(std::string_view text, char separator) {
     return countEndsOf(text, separator, false);
 }
 
+bool appendWithLfBreaks(std::string_view text, std::string& out) {
+    const char* const end = text.data() + text.size();
+    const char* from = text.data();
+    bool endsWithCr = false;
+    while (const auto* cr =
+               static_cast<const char*>(std::memchr(from, '\r', static_cast<size_t>(end - from)))) {
+        out.append(from, cr);
+        out += '\n';
+        from = cr + 1;
+        if (from == end)
+            endsWithCr = true;
+        else if (*from == '\n')
+            ++from;
+    }
+    out.append(from, end);
+    return endsWithCr;
+}
+
 void LineCounter::feed(std::string_view piece) {
     if (piece.empty())
         return;

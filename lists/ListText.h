@@ -36,6 +36,11 @@ SplitText splitLines(std::string_view text, char separator = '\n',
 // How many times separator occurs in text: the line breaks of a text.
 size_t countBreaks(std::string_view text, char separator = '\n');
 
+// Appends text with CR LF and a lone CR each turned into LF, copying the runs
+// between CRs whole. Returns whether text ends with a CR: an LF that starts
+// the next piece of the same text then belongs to it.
+bool appendWithLfBreaks(std::string_view text, std::string& out);
+
 // The number of lines of a list file's bytes or a list area's text: CR LF, a
 // lone CR and a lone LF each end one, and a last line without a break counts.
 // Fast: whole words at a time, nothing allocated.

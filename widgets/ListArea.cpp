@@ -1,6 +1,7 @@
 #include "ListArea.h"
 
 #include "ListAreaAccessible.h"
+#include "lists/ListText.h"
 #include "platform/QtText.h"
 #include "platform/TextCodec.h"
 
@@ -68,23 +69,6 @@ constexpr size_t largePaste = size_t{1} << 20;
 
 // Pasted text is converted this many UTF-16 units at a time.
 constexpr size_t pastePiece = size_t{1} << 16;
-
-// The text with its line ends as the area holds them: CR LF and a lone CR
-// become LF, in place. A CR is only ever the byte of a CR: no other character
-// has a 0x0D byte in the codec's bytes.
-void breakWithLf(std::string& text) {
-    size_t to = 0;
-    for (size_t from = 0; from < text.size(); ++from) {
-        if (text[from] == '\r') {
-            text[to++] = '\n';
-            if (from + 1 < text.size() && text[from + 1] == '\n')
-                ++from;
-        } else {
-            text[to++] = text[from];
-        }
-    }
-    text.resize(to);
-}
 
 // A document being filled; released unless it is taken.
 class DocumentFill {
@@ -493,16 +477,20 @@ bool ListArea::pasteLargeText() {
     DocumentFill fill(*this, shown.size() - (end - start) + platform::encodedSize(units));
     fill.add(shown.substr(0, start));
     size_t caret = start;
-    std::string piece;
+    std::string encoded, piece;
     for (size_t at = 0; at < units.size();) {
         // No piece ends inside a surrogate pair or between CR and LF.
         size_t next = std::min(units.size(), at + pastePiece);
         while (next < units.size() &&
                (units[next - 1] == u'\r' || (units[next - 1] >= 0xD800 && units[next - 1] <= 0xDBFF)))
             ++next;
+        encoded.clear();
+        platform::encodeUtf16(units.substr(at, next - at), encoded);
+        // The area holds LF breaks; no piece ends with a CR. A CR is only ever
+        // the byte of a CR: no other character has a 0x0D byte in the codec's
+        // bytes.
         piece.clear();
-        platform::encodeUtf16(units.substr(at, next - at), piece);
-        breakWithLf(piece);
+        lists::appendWithLfBreaks(encoded, piece);
         fill.add(piece);
         caret += piece.size();
         at = next;
