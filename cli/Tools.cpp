@@ -165,6 +165,33 @@ void sort(const Command& command, const ToolContext& context) {
     output.commit();
 }
 
+namespace {
+
+// The lines without their repetitions: sorted, or in the lines' order.
+std::vector<std::string_view> withoutRepeats(const Command& command,
+                                             std::vector<std::string_view> lines,
+                                             const platform::Collator& collator) {
+    if (!command.keepOrder && command.keep == Keep::All && !command.trim)
+        return lists::sortedDistinct(lines, collator);
+    if (!command.keepOrder)
+        lines = lists::sortLines(lists::SortOrder::Text, lines, collator);
+    if (command.keep != Keep::All)
+        return kept(command.keep, std::move(lines), collator);
+    if (!command.trim)
+        return lists::applyListTool(lists::ListTool::RemoveDuplicates, lines, collator);
+    // Equal once trimmed; the first line of each keeps its spaces.
+    std::vector<std::string_view> ends(lines.size());
+    std::transform(lines.begin(), lines.end(), ends.begin(), lists::trimmed);
+    const std::vector<uint32_t> first = lists::firstEqualLines(ends, collator);
+    std::vector<std::string_view> result;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (first[i] == i)
+            result.push_back(lines[i]);
+    return result;
+}
+
+} // namespace
+
 // The lines of a list without its repetitions: sorted, or in the list's order.
 void dedupe(const Command& command, const ToolContext& context) {
     const platform::Collator collator = collatorFor(command, context.locale);
@@ -173,24 +200,7 @@ void dedupe(const Command& command, const ToolContext& context) {
     for (const std::string_view line : linesOf(list, command))
         if (!(command.ignoreBlank && lists::isBlank(line)))
             lines.push_back(line);
-    if (!command.keepOrder)
-        lines = lists::sortLines(lists::SortOrder::Text, lines, collator);
-    std::vector<std::string_view> result;
-    if (!command.keepOrder && command.keep == Keep::All && !command.trim) {
-        result = lists::firstOfEachRun(lines, collator);
-    } else if (command.keep != Keep::All) {
-        result = kept(command.keep, lines, collator);
-    } else if (command.trim) {
-        // Equal once trimmed; the first line of each keeps its spaces.
-        std::vector<std::string_view> ends(lines.size());
-        std::transform(lines.begin(), lines.end(), ends.begin(), lists::trimmed);
-        const std::vector<uint32_t> first = lists::firstEqualLines(ends, collator);
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (first[i] == i)
-                result.push_back(lines[i]);
-    } else {
-        result = lists::applyListTool(lists::ListTool::RemoveDuplicates, lines, collator);
-    }
+    const std::vector<std::string_view> result = withoutRepeats(command, std::move(lines), collator);
     Output output(command.output);
     writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
     output.commit();

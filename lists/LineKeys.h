@@ -25,11 +25,22 @@ namespace lists {
 std::string_view lookupKeyOf(const platform::Collator& collator, std::string_view line,
                              std::string& scratch);
 
+// About how many distinct lines, byte for byte, a list holds, and their bytes:
+// lines are hashed on every core, and no key is made. Advances progress by a
+// unit a line.
+struct LineCensus {
+    size_t distinct = 0;
+    size_t bytes = 0;
+};
+LineCensus censusOf(Lines lines, platform::Progress* progress = nullptr);
+
 // The set of the lines' distinct keys; ids, when given, gets every line's key's
-// id. Advances progress by two units a line; throws platform::Cancelled from
-// there.
+// id. census, when given, is the lines' census, else one is taken. Advances
+// progress by a unit a line and one more for the census it takes; throws
+// platform::Cancelled from there.
 KeySet keySetOf(Lines lines, const platform::Collator& collator,
-                std::vector<uint32_t>* ids = nullptr, platform::Progress* progress = nullptr);
+                std::vector<uint32_t>* ids = nullptr, platform::Progress* progress = nullptr,
+                const LineCensus* census = nullptr);
 
 // Lines between two looks at the progress.
 constexpr size_t keyProgressStep = 16384;

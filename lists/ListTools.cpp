@@ -159,27 +159,36 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
     return first;
 }
 
-std::vector<std::string_view> firstOfEachRun(Lines sorted, const platform::Collator& collator) {
-    constexpr size_t prefetchAhead = 8;
-    std::vector<char> keep(sorted.size());
-    platform::forEachRange(sorted.size(), [&](size_t range, size_t first, size_t last) {
-        const RangeCollator own(collator, range);
-        // Two scratch strings by turns: the key before stays whole while the
-        // next is made. A range starts from the last line of the one before.
-        std::string scratch[2];
-        std::string_view previous;
-        if (first > 0)
-            previous = lookupKeyOf(own.get(), sorted[first - 1], scratch[(first - 1) % 2]);
-        for (size_t i = first; i < last; ++i) {
-            // Sorted lines lie anywhere in the text: ask for a later one early.
-            if (i + prefetchAhead < last)
-                __builtin_prefetch(sorted[i + prefetchAhead].data());
-            const std::string_view key = lookupKeyOf(own.get(), sorted[i], scratch[i % 2]);
-            keep[i] = i == 0 || key != previous;
-            previous = key;
-        }
-    });
-    return where(sorted, keep, nullptr);
+std::vector<std::string_view> sortedDistinct(Lines lines, const platform::Collator& collator,
+                                             platform::Progress* progress) {
+    if (progress)
+        progress->addTotal(lines.size() * 2);
+    const LineCensus census = censusOf(lines, progress);
+    // A list of many repeats sheds them first, through a table of keys, and
+    // the sort has only the first of each set to order: the sort is stable, so
+    // the first of a set is the one it would have put first.
+    if (census.distinct < lines.size() / 2) {
+        std::vector<uint32_t> ids;
+        const KeySet set = keySetOf(lines, collator, &ids, progress, &census);
+        std::vector<std::string_view> firsts;
+        firsts.reserve(set.size());
+        uint32_t seen = 0;
+        platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
+            for (size_t i = first; i < last; ++i)
+                if (ids[i] == seen) {
+                    firsts.push_back(lines[i]);
+                    ++seen;
+                }
+        });
+        return sortLines(SortOrder::Text, firsts, collator, progress);
+    }
+    // Otherwise the sort tells which neighbours are equal, and no key is made
+    // again.
+    platform::advance(progress, lines.size());
+    std::vector<char> equal;
+    const std::vector<std::string_view> sorted =
+        sortLines(SortOrder::Text, lines, collator, progress, Direction::Ascending, &equal);
+    return keepIf(sorted, progress, [&](size_t i) { return !equal[i]; });
 }
 
 std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,

@@ -45,9 +45,9 @@ bool isBlank(std::string_view line);
 std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator,
                                       platform::Progress* progress = nullptr);
 
-// The first line of each run of equal lines, for lines in the collator's
-// order: equal lines are neighbours there, so each is told from the one before
-// it, with no table of keys.
-std::vector<std::string_view> firstOfEachRun(Lines sorted, const platform::Collator& collator);
+// The first line of each set of equal lines, in the collator's order: the
+// sorted list without its repetitions, each set given by its first line.
+std::vector<std::string_view> sortedDistinct(Lines lines, const platform::Collator& collator,
+                                             platform::Progress* progress = nullptr);
 
 } // namespace lists

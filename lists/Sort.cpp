@@ -222,13 +222,18 @@ struct Tail {
 };
 
 // Orders the lines of a run of equal heads, which the sort left in input
-// order, by the rest of their keys; equal keys keep their order.
+// order, by the rest of their keys; equal keys keep their order. Marks in
+// equal, when given, each place whose key is that of the place before.
 void orderRun(Entry* run, size_t size, Lines lines, const platform::Collator& c, KeyKind kind,
-              bool descending, std::string& scratch, std::string& tails, std::vector<Tail>& order) {
+              bool descending, std::string& scratch, std::string& tails, std::vector<Tail>& order,
+              char* equal) {
     // Lines repeated byte for byte, the most common run, are in order already.
     if (std::all_of(run + 1, run + size,
-                    [&](const Entry& e) { return lines[e.index] == lines[run->index]; }))
+                    [&](const Entry& e) { return lines[e.index] == lines[run->index]; })) {
+        if (equal)
+            std::fill(equal + 1, equal + size, 1);
         return;
+    }
     tails.clear();
     order.clear();
     for (size_t k = 0; k < size; ++k) {
@@ -243,6 +248,9 @@ void orderRun(Entry* run, size_t size, Lines lines, const platform::Collator& c,
     });
     for (size_t k = 0; k < size; ++k)
         run[k] = order[k].entry;
+    if (equal)
+        for (size_t k = 1; k < size; ++k)
+            equal[k] = tailOf(order[k]) == tailOf(order[k - 1]);
 }
 
 // Whether two heads begin with the same sixteen bytes.
@@ -253,8 +261,10 @@ bool sameStart(const Entry& a, const Entry& b) {
 // Orders a group of entries whose heads are alike up to their rests, by the
 // next sixteen bytes of the rests in a pass like the first, and so on; then
 // each run of equal heads, put back in input order, by the whole keys.
+// Marks equal places in equal, when given, as orderRun does.
 void orderGroup(Entry* group, size_t size, Lines lines, const platform::Collator& c, KeyKind kind,
-                bool descending, std::string& scratch, std::string& tails, std::vector<Tail>& order) {
+                bool descending, std::string& scratch, std::string& tails, std::vector<Tail>& order,
+                char* equal) {
     for (size_t k = 0; k < size; ++k) {
         Entry& e = group[k];
         const std::string_view rest = e.restBytes();
@@ -269,11 +279,13 @@ void orderGroup(Entry* group, size_t size, Lines lines, const platform::Collator
         for (; end < size && sameStart(group[at], group[end]); ++end)
             longer = longer || group[end].restSize > 0;
         if (end - at > 1 && longer) {
-            orderGroup(group + at, end - at, lines, c, kind, descending, scratch, tails, order);
+            orderGroup(group + at, end - at, lines, c, kind, descending, scratch, tails, order,
+                       equal ? equal + at : nullptr);
         } else if (end - at > 1) {
             std::sort(group + at, group + end,
                       [](const Entry& x, const Entry& y) { return x.index < y.index; });
-            orderRun(group + at, end - at, lines, c, kind, descending, scratch, tails, order);
+            orderRun(group + at, end - at, lines, c, kind, descending, scratch, tails, order,
+                     equal ? equal + at : nullptr);
         }
         at = end;
     }
@@ -283,9 +295,10 @@ void orderGroup(Entry* group, size_t size, Lines lines, const platform::Collator
 // each group that those bytes leave equal by the rest of the heads, then each
 // run of equal heads by the whole keys. Sorted apart, each group's rests are
 // gathered once, and the large sort never reads the rests' scattered bytes.
-// The groups are shared among the cores.
+// The groups are shared among the cores. Places whose key is that of the place
+// before are marked in equal, when given: only lines of one group can be.
 void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Collator& collator,
-                      KeyKind kind, bool descending, platform::Progress* progress) {
+                      KeyKind kind, bool descending, platform::Progress* progress, char* equal) {
     std::vector<std::pair<uint32_t, uint32_t>> groups; // first, size
     for (size_t at = 0; at < n;) {
         size_t end = at + 1;
@@ -319,7 +332,8 @@ void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Col
             }
             for (Entry& e : local)
                 e.rest += reinterpret_cast<uintptr_t>(rests.data());
-            orderGroup(local.data(), size, lines, c, kind, descending, scratch, tails, order);
+            orderGroup(local.data(), size, lines, c, kind, descending, scratch, tails, order,
+                       equal ? equal + groups[g].first : nullptr);
             // Only the lines' places are read from here on.
             std::copy(local.begin(), local.end(), group);
             if (g % 4096 == 4095)
@@ -385,7 +399,8 @@ std::string reverseCharacters(std::string_view line) {
 
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
                                         const platform::Collator& collator,
-                                        platform::Progress* progress, Direction direction) {
+                                        platform::Progress* progress, Direction direction,
+                                        std::vector<char>* equalToPrevious) {
     const bool descending = direction == Direction::Descending;
     const size_t n = input.size();
     if (progress)
@@ -401,7 +416,10 @@ std::vector<std::string_view> sortLines(SortOrder order, Lines input,
     }
     sortStarts(entries.get(), n, descending, progress);
     platform::advance(progress, n);
-    orderEqualStarts(entries.get(), n, input, collator, kind, descending, progress);
+    if (equalToPrevious)
+        equalToPrevious->assign(n, 0);
+    orderEqualStarts(entries.get(), n, input, collator, kind, descending, progress,
+                     equalToPrevious ? equalToPrevious->data() : nullptr);
     // The heads are let go before the result takes its room.
     rests.clear();
     std::vector<std::string_view> sorted;

@@ -32,10 +32,13 @@ std::string reverseCharacters(std::string_view line);
 
 // The input's lines, as views into it, in the order given.
 // Progress, when given, counts the keys and the sort; a cancel throws
-// platform::Cancelled.
+// platform::Cancelled. equalToPrevious, when given, gets for each place of the
+// result whether its line compares equal to the line before it: the sort knows
+// it already, so no key is made again to find runs of equal lines.
 std::vector<std::string_view> sortLines(SortOrder order, Lines input,
                                         const platform::Collator& collator,
                                         platform::Progress* progress = nullptr,
-                                        Direction direction = Direction::Ascending);
+                                        Direction direction = Direction::Ascending,
+                                        std::vector<char>* equalToPrevious = nullptr);
 
 } // namespace lists

@@ -74,9 +74,11 @@ TEST(ListTools, CaseSensitiveEqualityKeepsEveryCase) {
               (L{"I\xC4\xB1", "\xC4\xB0i"}));
 }
 
-TEST(ListTools, TheFirstOfEachRunOfSortedLinesIsTheSortedListWithoutDuplicates) {
+TEST(ListTools, SortedDistinctIsTheSortedListOfTheFirstOfEachSet) {
     // Case and accent variants, lines with and without cheap forms (Thai,
-    // a combining accent, stray bytes), blanks and repeats spread apart.
+    // a combining accent, stray bytes), blanks and repeats spread apart. Two
+    // pieces a line give a list of many repeats, which sheds them before its
+    // sort; three give one of mostly distinct lines, whose sort finds them.
     const std::vector<std::string> pieces = {
         "casa", "Casa", "CASA", "c\xC3\xA1sa", "ca\xCC\x81sa", "\xE0\xB8\x81\xE0\xB8\xB2",
         "\xFF", "\xFFx", "", " ", "img2", "img02", "\xC3\x9F", "ss", "a-b", "ab"};
@@ -84,19 +86,25 @@ TEST(ListTools, TheFirstOfEachRunOfSortedLinesIsTheSortedListWithoutDuplicates) 
         for (const platform::CollatorOptions options :
              {platform::CollatorOptions{}, platform::CollatorOptions{true, false}}) {
             const platform::Collator& collator = collatorOf(locale, options);
-            uint32_t seed = 7;
-            L lines;
-            for (int i = 0; i < 3000; ++i) {
-                seed = seed * 1103515245u + 12345u;
-                lines.push_back(pieces[(seed >> 8) % pieces.size()] +
-                                pieces[(seed >> 16) % pieces.size()]);
+            for (const int piecesALine : {2, 3}) {
+                uint32_t seed = 7;
+                L lines;
+                for (int i = 0; i < 3000; ++i) {
+                    std::string line;
+                    for (int k = 0; k < piecesALine; ++k) {
+                        seed = seed * 1103515245u + 12345u;
+                        line += pieces[(seed >> 12) % pieces.size()];
+                    }
+                    lines.push_back(line);
+                }
+                const auto expected = lists::sortLines(
+                    lists::SortOrder::Text,
+                    lists::applyListTool(ListTool::RemoveDuplicates, views(lines), collator),
+                    collator);
+                EXPECT_EQ(strings(lists::sortedDistinct(views(lines), collator)), strings(expected))
+                    << "locale '" << locale << "', case-sensitive " << options.caseSensitive
+                    << ", pieces a line " << piecesALine;
             }
-            const auto sorted = lists::sortLines(lists::SortOrder::Text, views(lines), collator);
-            const auto expected = lists::sortLines(
-                lists::SortOrder::Text,
-                lists::applyListTool(ListTool::RemoveDuplicates, views(lines), collator), collator);
-            EXPECT_EQ(strings(lists::firstOfEachRun(sorted, collator)), strings(expected))
-                << "locale '" << locale << "', case-sensitive " << options.caseSensitive;
         }
     }
 }

@@ -179,13 +179,21 @@ void expectAStableSortOnKeys(const Lines& input, const platform::Collator& colla
             for (size_t i : order)
                 expected.push_back(input[i]);
 
+            std::vector<char> equal;
             const Lines result = strings(lists::sortLines(
                 mode, views(input), collator, nullptr,
-                descending ? lists::Direction::Descending : lists::Direction::Ascending));
+                descending ? lists::Direction::Descending : lists::Direction::Ascending, &equal));
             ASSERT_EQ(result.size(), input.size());
             EXPECT_TRUE(result == expected)
                 << "reversed " << (mode == reversed) << ", descending " << descending << ", "
                 << what;
+            // Each place is marked equal to the one before exactly when their keys are.
+            ASSERT_EQ(equal.size(), input.size());
+            size_t wrongMarks = 0;
+            for (size_t k = 0; k < order.size(); ++k)
+                wrongMarks += equal[k] != (k > 0 && keys[order[k]] == keys[order[k - 1]]);
+            EXPECT_EQ(wrongMarks, 0u) << "reversed " << (mode == reversed) << ", descending "
+                                      << descending << ", " << what;
         }
     }
 }
