@@ -7,7 +7,7 @@
 # where the time goes inside.
 #
 #   bench/run.sh [compare] [mixed] [words] [sort] [affix] [window] [listarea] [large]
-#                [encodings] [tools] [long]                  (all when none is given)
+#                [encodings] [tools] [tools-words] [long]    (all when none is given)
 #
 # window: the same commands through the real window (lists opened through the
 # "Abrir" buttons), each run beside the peers of its tool when that tool's
@@ -23,7 +23,8 @@
 # repaints watched and "Cancelar" clicked; then typing into them.
 # encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
 # sorted beside iconv | sort | iconv; tools: dedupe, natural sort and count
-# beside mawk, sort -u, sort -V and wc -l.
+# beside mawk, sort -u, sort -V and wc -l; tools-words: the same on the list of
+# real dictionary words.
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
 # PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
@@ -50,7 +51,7 @@ SUFFIX='</li>'
 LONG_LINES=${LONG_LINES:-10000000}
 WORDS=${WORDS:-/usr/share/dict/spanish}
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare mixed words sort affix window listarea large encodings tools long)
+[ ${#sections[@]} -gt 0 ] || sections=(compare mixed words sort affix window listarea large encodings tools tools-words long)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
@@ -104,7 +105,7 @@ fi
 # Real words: the dictionary's, in several cases, some without their accents.
 W1=$DATA/words1.txt
 W2=$DATA/words2.txt
-if wants words && { [ ! -f "$W2" ] || [ "$(cat "$DATA/words-stamp" 2>/dev/null)" != "$stamp" ]; }; then
+if { wants words || wants tools-words; } && { [ ! -f "$W2" ] || [ "$(cat "$DATA/words-stamp" 2>/dev/null)" != "$stamp" ]; }; then
     echo "Generating $LINES lines of dictionary words per list in $DATA"
     "$BUILD/bench/bench_generate" --words "$WORDS" "$DATA" "$LINES"
     echo "$stamp" >"$DATA/words-stamp"
@@ -194,6 +195,28 @@ fi
 
 # Every window command runs right beside the peers of its tool, so that both
 # sides of a ratio see the same minute of the machine.
+# tools <task> <list> <round>: the list tools beside their shell peers.
+tools() {
+    local task=$1 list=$2 round=$3
+    local o=$OUT/$task
+    measure "$task" dedupe-order ours "$round" sh -c '"$1" dedupe --keep-order "$2" >"$3"' _ \
+        "$TARNEL" "$list" "$o-dedupe-ours.txt"
+    measure "$task" dedupe-order mawk-tolower "$round" \
+        sh -c 'mawk "!seen[tolower(\$0)]++" "$1" >"$2"' _ "$list" "$o-dedupe-mawk.txt"
+    measure "$task" dedupe-sorted ours "$round" sh -c '"$1" dedupe "$2" >"$3"' _ \
+        "$TARNEL" "$list" "$o-dedupe-sorted-ours.txt"
+    measure "$task" dedupe-sorted sort-fu "$round" sh -c 'sort -fu "$1" >"$2"' _ "$list" "$o-dedupe-sort.txt"
+    measure "$task" natural ours "$round" sh -c '"$1" sort --natural "$2" >"$3"' _ \
+        "$TARNEL" "$list" "$o-natural-ours.txt"
+    measure "$task" natural sort-V "$round" sh -c 'sort -V "$1" >"$2"' _ "$list" "$o-natural-sort.txt"
+    measure "$task" count ours "$round" sh -c '"$1" count "$2" >"$3"' _ "$TARNEL" "$list" "$o-count-ours.txt"
+    measure "$task" count wc-l "$round" sh -c 'wc -l "$1" >"$2"' _ "$list" "$o-count-wc.txt"
+    [ "$(cut -d' ' -f1 "$o-count-ours.txt")" = "$(cut -d' ' -f1 "$o-count-wc.txt")" ] &&
+        echo "same  $task count |" >>"$CHECKS" || echo "DIFF  $task count | round $round" >>"$CHECKS"
+    # mawk's tolower knows ASCII only, so it keeps more lines; the number is shown.
+    echo "lines $task dedupe | round $round: ours=$(wc -l <"$o-dedupe-ours.txt") mawk=$(wc -l <"$o-dedupe-mawk.txt") sort-fu=$(wc -l <"$o-dedupe-sort.txt")" >>"$CHECKS"
+}
+
 for round in $(seq 1 "$ROUNDS"); do
     echo "Round $round (load $(cut -d" " -f1 /proc/loadavg))"
     if wants compare || wants window; then
@@ -326,23 +349,10 @@ for round in $(seq 1 "$ROUNDS"); do
         order "encodings sort-1252" 0 "$o-ours-utf8.txt" "$o-peer-utf8.txt"
     fi
     if wants tools; then
-        o=$OUT/tools
-        measure tools dedupe-order ours "$round" sh -c '"$1" dedupe --keep-order "$2" >"$3"' _ \
-            "$TARNEL" "$L1" "$o-dedupe-ours.txt"
-        measure tools dedupe-order mawk-tolower "$round" \
-            sh -c 'mawk "!seen[tolower(\$0)]++" "$1" >"$2"' _ "$L1" "$o-dedupe-mawk.txt"
-        measure tools dedupe-sorted ours "$round" sh -c '"$1" dedupe "$2" >"$3"' _ \
-            "$TARNEL" "$L1" "$o-dedupe-sorted-ours.txt"
-        measure tools dedupe-sorted sort-fu "$round" sh -c 'sort -fu "$1" >"$2"' _ "$L1" "$o-dedupe-sort.txt"
-        measure tools natural ours "$round" sh -c '"$1" sort --natural "$2" >"$3"' _ \
-            "$TARNEL" "$L1" "$o-natural-ours.txt"
-        measure tools natural sort-V "$round" sh -c 'sort -V "$1" >"$2"' _ "$L1" "$o-natural-sort.txt"
-        measure tools count ours "$round" sh -c '"$1" count "$2" >"$3"' _ "$TARNEL" "$L1" "$o-count-ours.txt"
-        measure tools count wc-l "$round" sh -c 'wc -l "$1" >"$2"' _ "$L1" "$o-count-wc.txt"
-        [ "$(cut -d' ' -f1 "$o-count-ours.txt")" = "$(cut -d' ' -f1 "$o-count-wc.txt")" ] &&
-            echo "same  tools count |" >>"$CHECKS" || echo "DIFF  tools count | round $round" >>"$CHECKS"
-        # mawk's tolower knows ASCII only, so it keeps more lines; the number is shown.
-        echo "lines tools dedupe | round $round: ours=$(wc -l <"$o-dedupe-ours.txt") mawk=$(wc -l <"$o-dedupe-mawk.txt") sort-fu=$(wc -l <"$o-dedupe-sort.txt")" >>"$CHECKS"
+        tools tools "$L1" "$round"
+    fi
+    if wants tools-words; then
+        tools tools-words "$W1" "$round"
     fi
 done
 

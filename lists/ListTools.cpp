@@ -1,7 +1,6 @@
 #include "ListTools.h"
 
 #include "LineKeys.h"
-#include "RangeCollator.h"
 #include "Sort.h"
 #include "platform/Collator.h"
 #include "platform/Parallel.h"
