@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -25,10 +26,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 // Scintilla's ILoader, from Scintilla's ILexer.h, which QScintilla does not
@@ -70,27 +73,33 @@ constexpr size_t largePaste = size_t{1} << 20;
 // Pasted text is converted this many UTF-16 units at a time.
 constexpr size_t pastePiece = size_t{1} << 16;
 
+struct LoaderRelease {
+    void operator()(ILoader* loader) const { loader->Release(); }
+};
+using Loader = std::unique_ptr<ILoader, LoaderRelease>;
+
+// A new document for size bytes, not yet shown; null when its buffer cannot
+// be had. No style byte per text byte: a list has one style. The buffer grows
+// by a copy of the whole text as soon as an insertion would fill it, and the
+// byte view needs one byte after the text: room beyond the text spares the
+// first key and the first read that copy.
+Loader createLoader(const QsciScintillaBase& area, size_t size) {
+    return Loader(reinterpret_cast<ILoader*>(area.SendScintilla(
+        QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size + roomAfter(size)),
+        long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE})));
+}
+
 // A document being filled; released unless it is taken.
 class DocumentFill {
   public:
-    DocumentFill(const QsciScintillaBase& area, size_t size) {
-        // No style byte per text byte: a list has one style. The buffer
-        // grows by a copy of the whole text as soon as an insertion would fill
-        // it, and the byte view needs one byte after the text: room beyond the
-        // text spares the first key and the first read that copy.
-        loader_ = reinterpret_cast<ILoader*>(area.SendScintilla(
-            QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(size + roomAfter(size)),
-            long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
+    DocumentFill(const QsciScintillaBase& area, size_t size)
+        : DocumentFill(area, createLoader(area, size)) {}
+    // From a loader made beforehand, which may be null.
+    DocumentFill(const QsciScintillaBase& area, Loader loader) : loader_(std::move(loader)) {
         if (!loader_) {
             area.SendScintilla(QsciScintillaBase::SCI_SETSTATUS, 0ul);
             throw std::bad_alloc();
         }
-    }
-    DocumentFill(const DocumentFill&) = delete;
-    DocumentFill& operator=(const DocumentFill&) = delete;
-    ~DocumentFill() {
-        if (loader_)
-            loader_->Release();
     }
 
     void add(std::string_view bytes) {
@@ -100,11 +109,41 @@ class DocumentFill {
     }
 
     // The filled document, with one reference that the taker owns.
-    void* take() { return std::exchange(loader_, nullptr)->ConvertToDocument(); }
+    void* take() { return loader_.release()->ConvertToDocument(); }
 
   private:
-    ILoader* loader_ = nullptr;
+    Loader loader_;
 };
+
+// Makes the loader of a large fill on another thread while the event loop
+// runs: Scintilla zero-fills the new buffer, a third of a second at 350 MB.
+// Making a loader builds a document that no view shows and touches no state
+// of the area's editor, which the event loop may paint meanwhile. making is
+// the area's, which joins it before it is destroyed; a null loader comes back
+// when the area was destroyed meanwhile.
+Loader createLoaderAside(QsciScintillaBase& area, std::thread& making, size_t size) {
+    if (making.joinable()) // a fill started while another waits for its buffer
+        return createLoader(area, size);
+    const QPointer<QsciScintillaBase> alive(&area);
+    Loader loader;
+    std::exception_ptr error;
+    QEventLoop wait;
+    making = std::thread([&] {
+        try {
+            loader = createLoader(area, size);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
+    });
+    wait.exec();
+    if (!alive)
+        return {};
+    making.join();
+    if (error)
+        std::rethrow_exception(error);
+    return loader;
+}
 
 // The local file that a drag carries, when it carries exactly one.
 std::optional<std::string> draggedFile(const QMimeData* data) {
@@ -134,6 +173,10 @@ ListArea::ListArea(QWidget* parent) : QsciScintilla(parent) {
     for (long m = 0; m < margins; ++m)
         SendScintilla(SCI_SETMARGINWIDTHN, static_cast<unsigned long>(m), 0l);
     SendScintilla(SCI_SETWRAPMODE, static_cast<unsigned long>(SC_WRAP_NONE));
+    // QScintilla shows annotations, and Scintilla then sets the height of
+    // every line of each document shown: a pass over ten million lines. A
+    // list has none.
+    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     SendScintilla(SCI_SETHSCROLLBAR, 0ul);
     SendScintilla(SCI_SETVSCROLLBAR, 0ul);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -147,6 +190,9 @@ ListArea::ListArea(QWidget* parent) : QsciScintilla(parent) {
 }
 
 ListArea::~ListArea() {
+    // A buffer being made beside a fill uses this editor until it is made.
+    if (making_.joinable())
+        making_.join();
     release(beforeFill_);
     release(undoneFill_);
     SendScintilla(SCI_SETDOCPOINTER, 0ul, firstDocument_);
@@ -210,9 +256,8 @@ bool ListArea::setTextWithProgress(std::string_view bytes, QWidget* dialogParent
 
 bool ListArea::fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
                                 QWidget* dialogParent, const QString& label, size_t threshold) {
-    DocumentFill fill(*this, size);
-    // Events run between pieces: the window may close this area or the
-    // dialog's parent (and with it the dialog) meanwhile, which ends the fill.
+    // Events run while the fill goes on: the window may close this area or
+    // the dialog's parent (and with it the dialog) meanwhile, which ends it.
     const bool showProgress = size > threshold;
     QPointer<QProgressDialog> progress;
     const auto closeProgress = qScopeGuard([&] { delete progress.data(); });
@@ -227,11 +272,20 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
         progress->show();
     }
     const QPointer<ListArea> self(this);
+    std::optional<DocumentFill> fill;
+    if (showProgress) {
+        Loader loader = createLoaderAside(*this, making_, size);
+        if (!self || !progress || progress->wasCanceled())
+            return false;
+        fill.emplace(*this, std::move(loader));
+    } else {
+        fill.emplace(*this, size);
+    }
     size_t done = 0;
     for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
         while (!piece.empty()) {
             const std::string_view part = piece.substr(0, fillPiece);
-            fill.add(part);
+            fill->add(part);
             piece.remove_prefix(part.size());
             done += part.size();
             if (!showProgress)
@@ -242,7 +296,7 @@ bool ListArea::fillWithProgress(size_t size, const std::function<std::string_vie
                 return false;
         }
     }
-    adoptDocument(fill.take());
+    adoptDocument(fill->take());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 class QMenu;
@@ -150,6 +151,7 @@ class ListArea : public QsciScintilla {
     KeptText beforeFill_; // the text the latest fill replaced
     KeptText undoneFill_; // a fill taken back by undo, for redo
     bool clearedForFill_ = false;
+    std::thread making_; // makes the buffer of a large fill beside the event loop
     std::vector<std::function<void(QMenu&)>> menuEntries_;
 };
 
