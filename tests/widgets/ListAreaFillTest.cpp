@@ -102,6 +102,29 @@ TEST(ListAreaUndo, UndoGivesBackTheTextAFillReplacedAndRedoBringsTheFillBack) {
     EXPECT_FALSE(area.canRedo());
 }
 
+TEST(ListAreaUndo, AFillBehindProgressGivesEveryByteAndIsUndoneAsAnyFill) {
+    // A fill behind progress makes its buffer on another thread while the
+    // event loop runs; the text it shows, the text it replaced and the gap
+    // left for the first key must be as after any other fill.
+    ListArea area;
+    typeText(area, "escrito");
+    const std::string lines = numberedLines("l\xC3\xADnea ", 300000);
+    ASSERT_TRUE(area.setTextWithProgress(lines, nullptr, {}, 0));
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETGAPPOSITION), 0);
+    EXPECT_TRUE(area.text() == lines) << area.text().size() << " bytes of " << lines.size();
+    EXPECT_TRUE(area.canUndo());
+
+    area.undo();
+    EXPECT_EQ(area.text(), "escrito");
+    area.redo();
+    EXPECT_TRUE(area.text() == lines);
+    // The area goes on filling from the event loop's thread as before.
+    area.setText("corto\n");
+    EXPECT_EQ(area.text(), "corto\n");
+    area.undo();
+    EXPECT_TRUE(area.text() == lines);
+}
+
 TEST(ListAreaUndo, EditsAfterAFillAreUndoneFirstThenTheFill) {
     ListArea area;
     area.setText("uno\n");

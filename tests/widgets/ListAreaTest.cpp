@@ -459,6 +459,24 @@ TEST(ListAreaLargeFill, ClosingTheWindowMeanwhileEndsTheFill) {
     }
 }
 
+TEST(ListAreaLargeFill, ABufferThatCannotBeMadeLeavesThePreviousText) {
+    // The buffer is made on another thread; its failure must reach the caller
+    // there, not end the program. No buffer can have this size.
+    ListArea area;
+    area.setText("antes\n");
+    int calls = 0;
+    const auto source = [&]() -> std::string_view {
+        ++calls;
+        return {};
+    };
+    ProgressWatch watch;
+    EXPECT_THROW(area.fillWithProgress(size_t{1} << 63, source, nullptr, {}, 0), std::exception);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(area.text(), "antes\n");
+    EXPECT_TRUE(area.setTextWithProgress("después\n", nullptr, {}, 0));
+    EXPECT_EQ(area.text(), "después\n");
+}
+
 TEST(ListAreaLargeFill, AFailingSourceLeavesThePreviousText) {
     ListArea area;
     area.setText("antes\n");
