@@ -11,9 +11,11 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
 
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <optional>
+#include <system_error>
 
 namespace app {
 
@@ -150,14 +152,27 @@ void ListPane::load(const std::string& path) {
 void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
     try {
         std::optional<widgets::BusyCursor> busy(std::in_place); // the encoding is found first
+        // Finding the encoding takes a pass over the whole file: a large one
+        // is looked at beside the event loop, which keeps the window painted.
+        std::optional<lists::ListFileReader> file;
+        std::error_code unknownSize;
+        const auto size = std::filesystem::file_size(path, unknownSize);
+        if (!unknownSize && size > widgets::ListArea::largeText) {
+            if (!context_.runLong(QStringLiteral("Leyendo la lista..."),
+                                  [&](platform::Progress& progress) {
+                                      file.emplace(path, path, encoding, &progress);
+                                  }))
+                return;
+        } else {
+            file.emplace(path, path, encoding);
+        }
         // The file goes into the area as it is read, so a large one is never
         // held twice and the window repaints while it comes.
-        lists::ListFileReader file(path, path, encoding);
-        if (file.size() > widgets::ListArea::largeText)
+        if (file->size() > widgets::ListArea::largeText)
             busy.reset(); // a large file shows its own progress
-        if (area_->fillWithProgress(file.expectedTextSize(), [&] { return file.next(); },
+        if (area_->fillWithProgress(file->expectedTextSize(), [&] { return file->next(); },
                                     area_->window())) {
-            setFormat(file.format());
+            setFormat(file->format());
             openedPath_ = path;
             showLineCount();
         }

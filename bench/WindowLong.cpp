@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -24,8 +25,10 @@ using Area = widgets::ListArea;
 // command has run cancelAfter seconds.
 class CommandWatch : public QObject {
   public:
-    CommandWatch(QWidget& form, double cancelAfterSeconds)
-        : form_(form), cancelAfterMs_(static_cast<qint64>(cancelAfterSeconds * 1000)) {
+    CommandWatch(QWidget& form, double cancelAfterSeconds,
+                 QString boxName = QStringLiteral("commandProgress"))
+        : form_(form), cancelAfterMs_(static_cast<qint64>(cancelAfterSeconds * 1000)),
+          boxName_(std::move(boxName)) {
         tick_.setInterval(20);
         connect(&tick_, &QTimer::timeout, this, [this] { look(); });
     }
@@ -67,7 +70,7 @@ class CommandWatch : public QObject {
         for (QWidget* widget : form_.findChildren<QWidget*>())
             if (widget->isVisible())
                 widget->update();
-        auto* box = form_.findChild<QProgressDialog*>(QStringLiteral("commandProgress"));
+        auto* box = form_.findChild<QProgressDialog*>(boxName_);
         if (!box || !box->isVisible())
             return;
         if (boxAt_ < 0)
@@ -81,6 +84,7 @@ class CommandWatch : public QObject {
 
     QWidget& form_;
     qint64 cancelAfterMs_;
+    QString boxName_;
     QTimer tick_;
     QElapsedTimer clock_;
     QElapsedTimer sincePaint_;
@@ -117,10 +121,18 @@ int longBench(QWidget& form, BenchDialogs& dialogs, const std::string& list1,
     const char* tabs[] = {"TabSheet1", "TabSheet1", "TabSheet2", "TabSheet4"};
     for (size_t i = 0; i < std::size(inputs); ++i) {
         showTab(form, tabs[i]);
-        figures.add(std::string("open_") + inputs[i].area,
-                    openThroughButton(form, dialogs, inputs[i], watch));
+        // Watched as a command is, with the fill's box and no cancel.
+        CommandWatch look(form, 1e6, QStringLiteral("listAreaProgress"));
+        look.start();
+        const Lap open = openThroughButton(form, dialogs, inputs[i], watch);
+        look.stop();
         if (reportBoxes(dialogs, "opening a list"))
             return 1;
+        const std::string n = std::string("open_") + inputs[i].area;
+        figures.add(n, open)
+            .add(n + "_box_s", look.boxSeconds())
+            .add(n + "_longest_without_paint_s", look.longestGapSeconds())
+            .add(n + "_cancel_s", look.cancelSeconds());
     }
     auto& list1Area = control<Area>(form, "Memo1");
     figures.add("lines", static_cast<long long>(list1Area.lineCount()));

@@ -25,12 +25,15 @@ size_t firstBreakAt(std::string_view text) {
 // The encoding of a file on disk: a pass over its bytes, or only its start
 // when the user chose the encoding.
 DetectedEncoding encodingOfFile(const std::string& path, const std::string& shownPath,
-                                ReadEncoding encoding) {
+                                ReadEncoding encoding, platform::Progress* progress) {
     platform::FileReader file(path, shownPath);
     if (encoding)
         return chosenEncoding(*encoding, file.next());
+    if (progress)
+        progress->addTotal(file.size());
     EncodingDetector detector;
     for (std::string_view piece = file.next(); !piece.empty(); piece = file.next()) {
+        platform::advance(progress, piece.size());
         detector.feed(piece);
         if (detector.markFound())
             break; // a byte-order mark settles it
@@ -100,8 +103,9 @@ std::string_view ListFileDecoder::breakLines(std::string_view piece) {
 }
 
 ListFileReader::ListFileReader(const std::string& path, const std::string& shownPath,
-                               ReadEncoding encoding)
-    : file_(path, shownPath), decoder_(shownPath, encodingOfFile(path, shownPath, encoding)) {}
+                               ReadEncoding encoding, platform::Progress* progress)
+    : file_(path, shownPath),
+      decoder_(shownPath, encodingOfFile(path, shownPath, encoding, progress)) {}
 
 size_t ListFileReader::expectedTextSize() const {
     const Encoding encoding = decoder_.format().encoding;

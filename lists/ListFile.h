@@ -66,8 +66,10 @@ class ListFileDecoder {
 class ListFileReader {
   public:
     // Throws platform::Failure as platform::FileReader does, and the NUL refusal.
+    // Finding the encoding takes a pass over the file, which progress follows
+    // (in bytes) and may cancel.
     ListFileReader(const std::string& path, const std::string& shownPath,
-                   ReadEncoding encoding = std::nullopt);
+                   ReadEncoding encoding = std::nullopt, platform::Progress* progress = nullptr);
 
     // The file's size in bytes.
     size_t size() const { return file_.size(); }
