@@ -21,8 +21,9 @@ using Area = widgets::ListArea;
 
 // While a command runs: asks every shown widget of the window for a repaint
 // every 20 ms, as a desktop's expose of the window does, notes the longest time between two paints of the window's
-// widgets, when the progress box showed, and clicks its "Cancelar" once the
-// command has run cancelAfter seconds.
+// widgets, when the progress box (the command's, or the one named boxName)
+// showed, and clicks its "Cancelar" once the command has run cancelAfter
+// seconds.
 class CommandWatch : public QObject {
   public:
     CommandWatch(QWidget& form, double cancelAfterSeconds,

@@ -19,8 +19,9 @@
 # window also runs every list tool of a list area's context menu, and typing
 # into a list right after its open and into a result whose count says where
 # its lines came from. long: the lists at LONG_LINES lines opened into the
-# window, each long command there started, its progress box awaited, its
-# repaints watched and "Cancelar" clicked; then typing into them.
+# window, each open's repaints and progress box watched, each long command
+# there started, its progress box awaited, its repaints watched and "Cancelar"
+# clicked; then typing into them.
 # encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
 # sorted beside iconv | sort | iconv; tools: dedupe, natural sort and count
 # beside mawk, sort -u, sort -V and wc -l; tools-words: the same on the list of
