@@ -7,6 +7,7 @@
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "widgets/ListArea.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -295,5 +296,40 @@ TEST_P(CancelInEveryPhase, ACancelAtTheFirstAMiddleOrTheLastLookChangesNothing) 
 
 INSTANTIATE_TEST_SUITE_P(Commands, CancelInEveryPhase, testing::ValuesIn(phased),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpenProgress, ALargeListIsLookedAtAsACommandAndACancelKeepsTheArea) {
+    // The pass that finds a large file's encoding runs as a long command does.
+    testing_support::ScriptedDialogs dialogs;
+    TForm1 window{&dialogs};
+    Form form{window};
+    window.show();
+    testing_support::TempDir dir;
+    const std::string path = dir.file("grande.txt");
+    std::string text; // just over the size a list area fills behind progress
+    for (int i = 0; text.size() <= widgets::ListArea::largeText; ++i)
+        text += "l\xC3\xADnea " + std::to_string(i) + "\n";
+    testing_support::TempDir::write(path, text);
+    setAreaText(form.Memo1, "antes\n");
+
+    window.setCommandPace([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    Seen seen;
+    watchAndStop(window, form.Memo1, seen, [](QProgressDialog* box) {
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    dialogs.fileAnswers = {path};
+    form.BitBtn3->click();
+    EXPECT_TRUE(seen.box);
+    EXPECT_EQ(seen.label.toStdString(), "Leyendo la lista...");
+    EXPECT_TRUE(seen.cursorBusy);
+    EXPECT_FALSE(seen.keyChangedArea) << "typing waits while the file is looked at";
+    EXPECT_EQ(areaText(form.Memo1), "antes\n");
+    EXPECT_TRUE(dialogs.errors.empty()) << "a cancel is no failure";
+
+    window.setCommandPace({});
+    dialogs.fileAnswers = {path};
+    form.BitBtn3->click();
+    EXPECT_TRUE(areaText(form.Memo1) == text) << "the open at full speed gives every byte";
+    EXPECT_TRUE(dialogs.errors.empty());
+}
 
 } // namespace
