@@ -7,7 +7,8 @@
 # where the time goes inside.
 #
 #   bench/run.sh [compare] [mixed] [words] [sort] [affix] [window] [listarea] [large]
-#                [encodings] [tools] [tools-words] [long]    (all when none is given)
+#                [encodings] [tools] [tools-words] [long] [scale]
+#                                                            (all when none is given)
 #
 # window: the same commands through the real window (lists opened through the
 # "Abrir" buttons), each run beside the peers of its tool when that tool's
@@ -25,7 +26,8 @@
 # encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
 # sorted beside iconv | sort | iconv; tools: dedupe, natural sort and count
 # beside mawk, sort -u, sort -V and wc -l; tools-words: the same on the list of
-# real dictionary words.
+# real dictionary words. scale: each command of the command line on the
+# LONG_LINES lists beside the same on LINES, for how its time grows.
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
 # PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
@@ -52,7 +54,7 @@ SUFFIX='</li>'
 LONG_LINES=${LONG_LINES:-10000000}
 WORDS=${WORDS:-/usr/share/dict/spanish}
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(compare mixed words sort affix window listarea large encodings tools tools-words long)
+[ ${#sections[@]} -gt 0 ] || sections=(compare mixed words sort affix window listarea large encodings tools tools-words long scale)
 wants() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The peers and the Spanish locale they run under; only benchmarks need them.
@@ -114,7 +116,7 @@ fi
 # The large lists for the long commands, made as the others.
 LONG_DATA=bench/data/$LONG_LINES
 long_stamp="lines=$LONG_LINES ${stamp#* }"
-if wants long && { [ ! -f "$LONG_DATA/list2.txt" ] || [ "$(cat "$LONG_DATA/stamp" 2>/dev/null)" != "$long_stamp" ]; }; then
+if { wants long || wants scale; } && { [ ! -f "$LONG_DATA/list2.txt" ] || [ "$(cat "$LONG_DATA/stamp" 2>/dev/null)" != "$long_stamp" ]; }; then
     echo "Generating $LONG_LINES lines per list in $LONG_DATA"
     "$BUILD/bench/bench_generate" "$LONG_DATA" "$LONG_LINES"
     echo "$long_stamp" >"$LONG_DATA/stamp"
@@ -333,6 +335,23 @@ for round in $(seq 1 "$ROUNDS"); do
         measure listarea list1 ours "$round" "$BUILD/bench/listarea_bench" "$L1" "${large[@]}"
         # List 1 pasted from another program, which offers text/plain only.
         measure listarea paste-text ours "$round" "$BUILD/bench/listarea_bench" --paste-text "$L1"
+    fi
+    if wants scale; then
+        # Each command on the LONG_LINES lists right after the same on LINES.
+        for size in small long; do
+            d=$DATA
+            [ "$size" = small ] || d=$LONG_DATA
+            for action in 0 1 2 3; do
+                measure scale "compare${action}" "$size" "$round" sh -c '"$1" compare "$2" "$3" "$4" >/dev/null' _ \
+                    "$TARNEL" "${ACTIONS[$action]}" "$d/list1.txt" "$d/list2.txt"
+            done
+            measure scale sort0 "$size" "$round" sh -c '"$1" sort "$2" >/dev/null' _ "$TARNEL" "$d/list1.txt"
+            measure scale sort1 "$size" "$round" sh -c '"$1" sort --reversed "$2" >/dev/null' _ \
+                "$TARNEL" "$d/list1.txt"
+            measure scale affix "$size" "$round" sh -c '"$1" affix --prefix "$2" --suffix "$3" "$4" >/dev/null' _ \
+                "$TARNEL" "$PREFIX" "$SUFFIX" "$d/list1.txt"
+            measure scale dedupe "$size" "$round" sh -c '"$1" dedupe "$2" >/dev/null' _ "$TARNEL" "$d/list1.txt"
+        done
     fi
     if wants large; then
         measure window open-large ours "$round" "$BENCH" window open-large "$LARGE"

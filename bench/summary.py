@@ -261,6 +261,14 @@ def goals(runs, figures):
             if samples:
                 rows.append(("{} {}: Python casefold / ours".format(task, variant), ">= 3x",
                              samples, "{:.2f}", median(samples) >= 3, None))
+    for variant, by_who in sorted((k[1], v) for k, v in runs.items() if k[0] == "scale"):
+        small, long_ = by_who.get("small", {}), by_who.get("long", {})
+        rounds = [n for n in long_ if n in small]
+        for column, label in ((0, "wall"), (1, "cpu")):
+            samples = [long_[n][column] / small[n][column] for n in rounds if small[n][column] > 0]
+            if samples:
+                rows.append(("scale {}: long / short lists ({})".format(variant, label), "<= 12x",
+                             samples, "{:.2f}", median(samples) <= 12, None))
     mixed = runs.get(("compare-mixed", "mixed"), {}).get("ours", {})
     plain = runs.get(("compare-mixed", "plain"), {}).get("ours", {})
     samples = [mixed[n][1] / plain[n][1] for n in mixed if n in plain and plain[n][1] > 0]

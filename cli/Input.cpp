@@ -3,6 +3,7 @@
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/HugePages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -34,8 +35,11 @@ std::string readInput(const Input& input, const Command& command) {
     std::string bytes;
     if (input.rereadable()) {
         struct stat st {};
-        if (::fstat(input.fd(), &st) == 0)
+        if (::fstat(input.fd(), &st) == 0) {
             bytes.reserve(static_cast<size_t>(st.st_size));
+            // A sort writes the lines out from all over the text.
+            platform::adviseHugePages(bytes.data(), bytes.capacity());
+        }
         platform::readInBlocks(input.fd(), input.shown(),
                                [&](std::string_view block) { bytes.append(block); });
         return bytes;

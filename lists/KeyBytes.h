@@ -2,6 +2,8 @@
 // Keys of many lines one after the other in one block that grows as they are
 // written, in room that is not zero-filled before the keys are written into it.
 
+#include "platform/HugePages.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -16,6 +18,7 @@ class KeyBytes {
         if (size_ + n > capacity_) {
             const size_t grown = std::max(size_ + n, capacity_ + capacity_ / 2);
             auto moved = std::make_unique_for_overwrite<char[]>(grown);
+            platform::adviseHugePages(moved.get(), grown); // keys are read scattered
             if (size_ > 0)
                 std::memcpy(moved.get(), bytes_.get(), size_);
             bytes_ = std::move(moved);

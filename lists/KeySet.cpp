@@ -1,5 +1,7 @@
 #include "KeySet.h"
 
+#include "platform/HugePages.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -7,8 +9,6 @@
 #include <new>
 
 namespace lists {
-namespace {} // namespace
-
 namespace {
 
 uint64_t load64(const char* p) {
@@ -79,7 +79,7 @@ void KeySet::reserve(size_t keys, size_t keyBytes) {
     // Three quarters full at most: a miss then ends within a cache line or
     // two, and a large table takes less room in the cache.
     const size_t wanted = std::bit_ceil(std::max<size_t>(16, keys / 3 * 4 + 4));
-    if (wanted > slots_.size())
+    if (!slots_ || wanted > mask_ + 1)
         rebuild(wanted);
 }
 
@@ -109,7 +109,11 @@ size_t KeySet::addEntry(std::string_view key) {
 
 void KeySet::rebuild(size_t capacity) {
     // The entries hold no hash: each key is hashed again, in the order added.
-    slots_.assign(capacity, 0);
+    auto* slots = static_cast<uint64_t*>(std::calloc(capacity, sizeof(uint64_t)));
+    if (!slots)
+        throw std::bad_alloc();
+    platform::adviseHugePages(slots, capacity * sizeof(uint64_t));
+    slots_.reset(slots);
     mask_ = capacity - 1;
     size_t place = 1;
     for (size_t i = 0; i < count_; ++i) {
@@ -125,8 +129,8 @@ void KeySet::rebuild(size_t capacity) {
 }
 
 uint32_t KeySet::insert(std::string_view key, uint64_t hash) {
-    if ((count_ + 1) * 4 > slots_.size() * 3)
-        reserve(std::max(count_ + 1, slots_.size()));
+    if (!slots_ || (count_ + 1) * 4 > (mask_ + 1) * 3)
+        reserve(std::max(count_ + 1, slots_ ? mask_ + 1 : 0));
     const uint64_t tag = tagOf(hash);
     size_t slot = hash & mask_;
     for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
@@ -142,7 +146,7 @@ uint32_t KeySet::insert(std::string_view key, uint64_t hash) {
 }
 
 uint32_t KeySet::find(std::string_view key, uint64_t hash) const {
-    if (slots_.empty())
+    if (!slots_)
         return 0;
     const uint64_t tag = tagOf(hash);
     for (size_t slot = hash & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_) {

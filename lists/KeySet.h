@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +35,12 @@ class KeySet {
     uint32_t find(std::string_view key, uint64_t hash) const;
     // Brings the slot a hash starts at into the cache, ahead of a look-up.
     void prefetch(uint64_t hash) const {
-        if (!slots_.empty())
+        if (slots_)
             __builtin_prefetch(&slots_[hash & mask_]);
     }
     // Then, once the slot is in, brings in the entry its key most likely is.
     void prefetchEntry(uint64_t hash) const {
-        if (slots_.empty())
+        if (!slots_)
             return;
         const uint64_t slot = slots_[hash & mask_];
         if (slot != 0 && slot >> placeBits == tagOf(hash))
@@ -74,8 +76,13 @@ class KeySet {
     size_t addEntry(std::string_view key);
     void rebuild(size_t capacity);
 
+    struct FreeSlots {
+        void operator()(uint64_t* slots) const { std::free(slots); }
+    };
     HashFunction hash_;
-    std::vector<uint64_t> slots_;
+    // Read at random: a large table asks for huge pages, and it comes zeroed
+    // from the system, page by page as it is first touched, not in one fill.
+    std::unique_ptr<uint64_t[], FreeSlots> slots_;
     size_t mask_ = 0;
     size_t count_ = 0;
     KeyBytes bytes_; // the entries, in the order keys were added
