@@ -21,15 +21,14 @@ using Area = widgets::ListArea;
 
 // While a command runs: asks every shown widget of the window for a repaint
 // every 20 ms, as a desktop's expose of the window does, notes the longest time between two paints of the window's
-// widgets, when the progress box (the command's, or the one named boxName)
-// showed, and clicks its "Cancelar" once the command has run cancelAfter
+// widgets, when a progress box first showed (the command's, or the box of the
+// fill of its result, when the command's work ended before its own box was
+// due), and clicks the command's "Cancelar" once it has run cancelAfter
 // seconds.
 class CommandWatch : public QObject {
   public:
-    CommandWatch(QWidget& form, double cancelAfterSeconds,
-                 QString boxName = QStringLiteral("commandProgress"))
-        : form_(form), cancelAfterMs_(static_cast<qint64>(cancelAfterSeconds * 1000)),
-          boxName_(std::move(boxName)) {
+    CommandWatch(QWidget& form, double cancelAfterSeconds)
+        : form_(form), cancelAfterMs_(static_cast<qint64>(cancelAfterSeconds * 1000)) {
         tick_.setInterval(20);
         connect(&tick_, &QTimer::timeout, this, [this] { look(); });
     }
@@ -71,12 +70,14 @@ class CommandWatch : public QObject {
         for (QWidget* widget : form_.findChildren<QWidget*>())
             if (widget->isVisible())
                 widget->update();
-        auto* box = form_.findChild<QProgressDialog*>(boxName_);
-        if (!box || !box->isVisible())
-            return;
-        if (boxAt_ < 0)
+        const auto shown = [this](const QString& name) {
+            auto* box = form_.findChild<QProgressDialog*>(name);
+            return box && box->isVisible() ? box : nullptr;
+        };
+        auto* box = shown(QStringLiteral("commandProgress"));
+        if (boxAt_ < 0 && (box || shown(QStringLiteral("listAreaProgress"))))
             boxAt_ = clock_.elapsed();
-        if (cancelAt_ < 0 && clock_.elapsed() >= cancelAfterMs_)
+        if (box && cancelAt_ < 0 && clock_.elapsed() >= cancelAfterMs_)
             if (auto* cancel = box->findChild<QPushButton*>()) {
                 cancelAt_ = clock_.elapsed();
                 cancel->click();
@@ -85,7 +86,6 @@ class CommandWatch : public QObject {
 
     QWidget& form_;
     qint64 cancelAfterMs_;
-    QString boxName_;
     QTimer tick_;
     QElapsedTimer clock_;
     QElapsedTimer sincePaint_;
@@ -122,8 +122,8 @@ int longBench(QWidget& form, BenchDialogs& dialogs, const std::string& list1,
     const char* tabs[] = {"TabSheet1", "TabSheet1", "TabSheet2", "TabSheet4"};
     for (size_t i = 0; i < std::size(inputs); ++i) {
         showTab(form, tabs[i]);
-        // Watched as a command is, with the fill's box and no cancel.
-        CommandWatch look(form, 1e6, QStringLiteral("listAreaProgress"));
+        // Watched as a command is, with no cancel.
+        CommandWatch look(form, 1e6);
         look.start();
         const Lap open = openThroughButton(form, dialogs, inputs[i], watch);
         look.stop();

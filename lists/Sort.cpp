@@ -351,7 +351,9 @@ void sortStarts(Entry* entries, size_t n, bool descending, platform::Progress* p
         size_t size;
         unsigned depth;
     };
-    std::vector<Piece> pieces, large{{0, n, 0}};
+    std::vector<Piece> pieces, large;
+    if (n > 1) // distribute reads the first entry
+        large.push_back({0, n, 0});
     const size_t shared = std::max<size_t>(n / 16, comparedPiece);
     // Pieces too large to share well are parted further here.
     while (!large.empty()) {
