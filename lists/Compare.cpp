@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <utility>
 
 namespace lists {
 namespace {
@@ -56,29 +55,6 @@ std::vector<char> unfound(const KeptList& list, const std::vector<char>& found,
     return keep;
 }
 
-// How many lines keep marks.
-size_t markedCount(const std::vector<char>& keep, platform::Progress* progress) {
-    size_t count = 0;
-    platform::inPieces(keep.size(), progress, [&](size_t first, size_t last) {
-        count += static_cast<size_t>(std::count(keep.begin() + first, keep.begin() + last, 1));
-    });
-    return count;
-}
-
-// The marked lines of list1, then those of list2, in their lists' order.
-std::vector<std::string_view> marked(Lines list1, const std::vector<char>& keep1, Lines list2,
-                                     const std::vector<char>& keep2, platform::Progress* progress) {
-    std::vector<std::string_view> result;
-    result.reserve(markedCount(keep1, progress) + markedCount(keep2, progress));
-    for (const auto& [list, keep] : {std::pair{list1, &keep1}, std::pair{list2, &keep2}})
-        platform::inPieces(keep->size(), progress, [&](size_t first, size_t last) {
-            for (size_t i = first; i < last; ++i)
-                if ((*keep)[i])
-                    result.push_back(list[i]);
-        });
-    return result;
-}
-
 } // namespace
 
 std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Lines list2,
@@ -118,7 +94,7 @@ std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Li
         }
         }
     }
-    return marked(list1, keep1, list2, keep2, progress);
+    return keptLines({{list1, keep1}, {list2, keep2}}, progress);
 }
 
 } // namespace lists

@@ -76,6 +76,25 @@ size_t linesWithin(Lines lines, std::string_view text, platform::Progress* progr
     return count;
 }
 
+std::vector<std::string_view> keptLines(std::initializer_list<MarkedLines> lists,
+                                        platform::Progress* progress) {
+    size_t count = 0;
+    for (const MarkedLines& list : lists)
+        platform::inPieces(list.marks.size(), progress, [&](size_t first, size_t last) {
+            count += static_cast<size_t>(
+                std::count(list.marks.begin() + first, list.marks.begin() + last, 1));
+        });
+    std::vector<std::string_view> kept;
+    kept.reserve(count);
+    for (const MarkedLines& list : lists)
+        platform::inPieces(list.marks.size(), progress, [&](size_t first, size_t last) {
+            for (size_t i = first; i < last; ++i)
+                if (list.marks[i])
+                    kept.push_back(list.lines[i]);
+        });
+    return kept;
+}
+
 std::string joinLines(Lines lines, platform::Progress* progress) {
     // The text grows piece by piece into room taken at once: filling the room
     // of a large list in one go would keep a cancel waiting.

@@ -2,6 +2,7 @@
 // A list as a text area holds it: one text whose lines end with LF, read as
 // views into that text, so that reading a million lines allocates no string.
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +67,16 @@ class LineCounter {
 // How many of lines are views into text (a result's lines that came from one
 // of its lists). Progress as for splitLines.
 size_t linesWithin(Lines lines, std::string_view text, platform::Progress* progress = nullptr);
+
+// A list and, for each of its lines, whether it is kept (1) or not (0).
+struct MarkedLines {
+    Lines lines;
+    const std::vector<char>& marks;
+};
+// The kept lines of each list in turn, in their order, in room taken once.
+// Progress as for splitLines.
+std::vector<std::string_view> keptLines(std::initializer_list<MarkedLines> lists,
+                                        platform::Progress* progress = nullptr);
 
 // The text of a command's result: every line followed by LF. Progress as for
 // splitLines.

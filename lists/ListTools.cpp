@@ -22,22 +22,6 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::vector<std::string_view> where(Lines lines, const std::vector<char>& keep,
-                                    platform::Progress* progress) {
-    size_t count = 0;
-    platform::inPieces(keep.size(), progress, [&](size_t first, size_t last) {
-        count += static_cast<size_t>(std::count(keep.begin() + first, keep.begin() + last, 1));
-    });
-    std::vector<std::string_view> kept;
-    kept.reserve(count);
-    platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
-        for (size_t i = first; i < last; ++i)
-            if (keep[i])
-                kept.push_back(lines[i]);
-    });
-    return kept;
-}
-
 // Lines kept by how many lines of their set there are.
 std::vector<std::string_view> bySetSize(Lines lines, const platform::Collator& collator,
                                         bool repeated, platform::Progress* progress) {
@@ -52,7 +36,7 @@ std::vector<std::string_view> bySetSize(Lines lines, const platform::Collator& c
         for (size_t i = begin; i < end; ++i)
             keep[i] = repeated ? first[i] == i && size[i] > 1 : size[first[i]] == 1;
     });
-    return where(lines, keep, progress);
+    return keptLines({{lines, keep}}, progress);
 }
 
 // Keeps the lines for which test holds.
@@ -63,7 +47,7 @@ std::vector<std::string_view> keepIf(Lines lines, platform::Progress* progress, 
         for (size_t i = first; i < last; ++i)
             keep[i] = test(i);
     });
-    return where(lines, keep, progress);
+    return keptLines({{lines, keep}}, progress);
 }
 
 // Each line turned by change, in the order of from(i): the line i of the result
