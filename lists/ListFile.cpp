@@ -242,39 +242,28 @@ void writeInPieces(platform::AtomicFile& file, std::string_view bytes, uint64_t 
 std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
                                                const ListFormat& format,
                                                platform::Progress* progress) {
-    if (format == ListFormat{}) {
-        if (!progress) {
-            platform::writeFileAtomically(path, text); // the text is the file: no copy
-            return std::nullopt;
-        }
-        progress->addTotal(text.size());
-        platform::AtomicFile file(path);
-        writeInPieces(file, text, text.size(), progress);
-        platform::advance(progress); // the last look: past it the save is done
-        file.commit();
-        return std::nullopt;
-    }
     std::string bytes;
-    if (!progress) {
-        if (const std::optional<size_t> line = ListFileEncoder(format).append(text, bytes))
-            return line;
-        platform::writeFileAtomically(path, bytes);
-        return std::nullopt;
+    std::string_view written = text; // the text is the file: no copy
+    if (format != ListFormat{}) {
+        // Half the units for encoding, half for writing.
+        if (progress)
+            progress->addTotal(text.size());
+        ListFileEncoder encoder(format);
+        std::optional<size_t> unencodable;
+        inLinePieces(text, progress, [&](std::string_view piece) {
+            unencodable = encoder.append(piece, bytes);
+            platform::advance(progress, piece.size());
+            return !unencodable;
+        });
+        if (unencodable)
+            return unencodable;
+        written = bytes;
     }
-    // Half the units for encoding, half for writing.
-    progress->addTotal(text.size() * 2);
-    ListFileEncoder encoder(format);
-    std::optional<size_t> unencodable;
-    inLinePieces(text, progress, [&](std::string_view piece) {
-        unencodable = encoder.append(piece, bytes);
-        platform::advance(progress, piece.size());
-        return !unencodable;
-    });
-    if (unencodable)
-        return unencodable;
+    if (progress)
+        progress->addTotal(text.size());
     platform::AtomicFile file(path);
-    writeInPieces(file, bytes, text.size(), progress);
-    platform::advance(progress);
+    writeInPieces(file, written, text.size(), progress);
+    platform::advance(progress); // the last look: past it the save is done
     file.commit();
     return std::nullopt;
 }
