@@ -337,20 +337,31 @@ for round in $(seq 1 "$ROUNDS"); do
         measure listarea paste-text ours "$round" "$BUILD/bench/listarea_bench" --paste-text "$L1"
     fi
     if wants scale; then
-        # Each command on the LONG_LINES lists right after the same on LINES.
-        for size in small long; do
-            d=$DATA
-            [ "$size" = small ] || d=$LONG_DATA
-            for action in 0 1 2 3; do
-                measure scale "compare${action}" "$size" "$round" sh -c '"$1" compare "$2" "$3" "$4" >/dev/null' _ \
-                    "$TARNEL" "${ACTIONS[$action]}" "$d/list1.txt" "$d/list2.txt"
+        # Each command on the LONG_LINES lists right after the same on LINES,
+        # so that every long run follows a short one. On a virtual machine the
+        # first process in a while to take much fresh memory waits for the host
+        # to back it (seconds at 10M lines): all short runs first would put
+        # that wait on the first long command of every round.
+        for command in compare0 compare1 compare2 compare3 sort0 sort1 affix dedupe; do
+            for size in small long; do
+                d=$DATA
+                [ "$size" = small ] || d=$LONG_DATA
+                case $command in
+                compare?)
+                    measure scale "$command" "$size" "$round" sh -c '"$1" compare "$2" "$3" "$4" >/dev/null' _ \
+                        "$TARNEL" "${ACTIONS[${command#compare}]}" "$d/list1.txt" "$d/list2.txt" ;;
+                sort0)
+                    measure scale sort0 "$size" "$round" sh -c '"$1" sort "$2" >/dev/null' _ "$TARNEL" "$d/list1.txt" ;;
+                sort1)
+                    measure scale sort1 "$size" "$round" sh -c '"$1" sort --reversed "$2" >/dev/null' _ \
+                        "$TARNEL" "$d/list1.txt" ;;
+                affix)
+                    measure scale affix "$size" "$round" sh -c '"$1" affix --prefix "$2" --suffix "$3" "$4" >/dev/null' _ \
+                        "$TARNEL" "$PREFIX" "$SUFFIX" "$d/list1.txt" ;;
+                dedupe)
+                    measure scale dedupe "$size" "$round" sh -c '"$1" dedupe "$2" >/dev/null' _ "$TARNEL" "$d/list1.txt" ;;
+                esac
             done
-            measure scale sort0 "$size" "$round" sh -c '"$1" sort "$2" >/dev/null' _ "$TARNEL" "$d/list1.txt"
-            measure scale sort1 "$size" "$round" sh -c '"$1" sort --reversed "$2" >/dev/null' _ \
-                "$TARNEL" "$d/list1.txt"
-            measure scale affix "$size" "$round" sh -c '"$1" affix --prefix "$2" --suffix "$3" "$4" >/dev/null' _ \
-                "$TARNEL" "$PREFIX" "$SUFFIX" "$d/list1.txt"
-            measure scale dedupe "$size" "$round" sh -c '"$1" dedupe "$2" >/dev/null' _ "$TARNEL" "$d/list1.txt"
         done
     fi
     if wants large; then

@@ -35,11 +35,9 @@ std::string readInput(const Input& input, const Command& command) {
     std::string bytes;
     if (input.rereadable()) {
         struct stat st {};
-        if (::fstat(input.fd(), &st) == 0) {
-            bytes.reserve(static_cast<size_t>(st.st_size));
-            // A sort writes the lines out from all over the text.
-            platform::adviseHugePages(bytes.data(), bytes.capacity());
-        }
+        // A sort writes the lines out from all over the text.
+        if (::fstat(input.fd(), &st) == 0)
+            platform::reserveOnHugePages(bytes, static_cast<size_t>(st.st_size));
         platform::readInBlocks(input.fd(), input.shown(),
                                [&](std::string_view block) { bytes.append(block); });
         return bytes;

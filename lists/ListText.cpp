@@ -1,5 +1,6 @@
 #include "ListText.h"
 
+#include "platform/HugePages.h"
 #include "platform/Progress.h"
 
 #include <algorithm>
@@ -33,9 +34,10 @@ SplitText split(std::string_view text, char separator, platform::Progress* progr
     SplitText split;
     // Counted first: a growing vector would copy its views and touch fresh
     // pages at every step.
-    split.lines.reserve(
+    platform::reserveOnHugePages(
+        split.lines,
         (looking ? countBreaksLooking(text, separator, progress) : countBreaks(text, separator)) +
-        1);
+            1);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* start = begin;
@@ -85,7 +87,7 @@ std::vector<std::string_view> keptLines(std::initializer_list<MarkedLines> lists
                 std::count(list.marks.begin() + first, list.marks.begin() + last, 1));
         });
     std::vector<std::string_view> kept;
-    kept.reserve(count);
+    platform::reserveOnHugePages(kept, count);
     for (const MarkedLines& list : lists)
         platform::inPieces(list.marks.size(), progress, [&](size_t first, size_t last) {
             for (size_t i = first; i < last; ++i)
