@@ -10,6 +10,7 @@
 #include "lists/MemoryFailure.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
+#include "platform/Parallel.h"
 
 #include <algorithm>
 #include <string>
@@ -30,6 +31,13 @@ lists::ListDocument readList(const std::string& name, const Command& command) {
 // The lines of a list as the command reads them.
 std::vector<std::string_view> linesOf(const lists::ListDocument& list, const Command& command) {
     return lists::splitLines(list.text, command.zeroTerminated ? '\0' : '\n').lines;
+}
+
+// Whether name is a regular file, which can be read beside another without
+// taking its bytes: two names may be one stream.
+bool isRegularFile(const std::string& name) {
+    struct stat st {};
+    return name != standardInputName && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // The format of the result: the first list's, in the encoding asked for.
@@ -116,10 +124,18 @@ std::vector<std::string_view> kept(Keep keep, std::vector<std::string_view> line
 void compare(const Command& command, const ToolContext& context) {
     const platform::Collator collator = collatorFor(command, context.locale);
     platform::Progress& progress = context.progress;
-    const lists::ListDocument first = readList(command.lists[0], command);
-    const lists::ListDocument second = readList(command.lists[1], command);
-    const auto lines1 = linesOf(first, command);
-    const auto lines2 = linesOf(second, command);
+    lists::ListDocument first, second;
+    std::vector<std::string_view> lines1, lines2;
+    platform::bothAtOnce(
+        isRegularFile(command.lists[0]) && isRegularFile(command.lists[1]),
+        [&] {
+            first = readList(command.lists[0], command);
+            lines1 = linesOf(first, command);
+        },
+        [&] {
+            second = readList(command.lists[1], command);
+            lines2 = linesOf(second, command);
+        });
     Output output(command.output);
     if (command.countOnly) {
         // How many lines each action gives, as comm --total counts.

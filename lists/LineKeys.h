@@ -45,6 +45,10 @@ KeySet keySetOf(Lines lines, const platform::Collator& collator,
 // Lines between two looks at the progress.
 constexpr size_t keyProgressStep = 16384;
 
+// How many lines before its turn a line's slot is fetched; its entry is
+// fetched half as many before.
+constexpr size_t keyLookAhead = 16;
+
 // Runs use(i, key, hash) for the lines [first, last) in order, each line's
 // key made by collator and hashed as set hashes. A line's key is made and its
 // slot fetched some lines before its turn, its entry half as many before, so
@@ -53,7 +57,7 @@ constexpr size_t keyProgressStep = 16384;
 template <class Use>
 void forEachKey(Lines lines, size_t first, size_t last, const platform::Collator& collator,
                 const KeySet& set, platform::Progress* progress, Use&& use) {
-    constexpr size_t ahead = 16;
+    constexpr size_t ahead = keyLookAhead;
     constexpr size_t ring = 2 * ahead;
     std::array<std::string, ring> scratch;
     std::array<std::string_view, ring> keys;

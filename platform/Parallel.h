@@ -1,9 +1,12 @@
 #pragma once
-// Splits a loop over many lines into one contiguous range per core.
+// Splits a loop over many lines into one contiguous range per core, or into
+// two stages that run side by side.
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -51,6 +54,118 @@ template <class Work> void forEachRange(size_t n, Work&& work) {
     for (const auto& error : errors)
         if (error)
             std::rethrow_exception(error);
+}
+
+// Runs first on another thread while second runs here, when aside is true and
+// there is a second core; else first, then second. An error of first is
+// rethrown here before one of second, once both have ended.
+template <class First, class Second> void bothAtOnce(bool aside, First&& first, Second&& second) {
+    std::exception_ptr firstError;
+    std::thread thread;
+    if (aside && std::thread::hardware_concurrency() > 1) {
+        try {
+            thread = std::thread([&] {
+                try {
+                    first();
+                } catch (...) {
+                    firstError = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: one after the other.
+        }
+    }
+    if (!thread.joinable()) {
+        first();
+        second();
+        return;
+    }
+    std::exception_ptr secondError;
+    try {
+        second();
+    } catch (...) {
+        secondError = std::current_exception();
+    }
+    thread.join();
+    if (firstError)
+        std::rethrow_exception(firstError);
+    if (secondError)
+        std::rethrow_exception(secondError);
+}
+
+// Runs use(k) for k in [0, count), in order, here, each once make(k) has ended.
+// When aside is true and there is a second core, every make(k) runs on another
+// thread, at most ahead steps before its use: make(k) may reuse what
+// make(k - ahead) filled. Else each make(k) runs here right before its use(k).
+// An error on either side stops both, and is rethrown here once the other
+// thread has ended.
+template <class Make, class Use>
+void makeAheadOfUse(size_t count, size_t ahead, bool aside, Make&& make, Use&& use) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t made = 0, used = 0;
+    bool stop = false;
+    std::exception_ptr makeError;
+    auto maker = [&] {
+        try {
+            for (size_t k = 0; k < count; ++k) {
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] { return stop || k - used < ahead; });
+                    if (stop)
+                        return;
+                }
+                make(k);
+                std::lock_guard lock(mutex);
+                made = k + 1;
+                changed.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            makeError = std::current_exception();
+            changed.notify_all();
+        }
+    };
+    std::thread thread;
+    if (aside && count > 1 && ahead > 0 && std::thread::hardware_concurrency() > 1) {
+        try {
+            thread = std::thread(maker);
+        } catch (const std::system_error&) {
+            // No thread to be had: both stages run here.
+        }
+    }
+    const auto end = [&] {
+        if (!thread.joinable())
+            return;
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+            changed.notify_all();
+        }
+        thread.join();
+    };
+    try {
+        for (size_t k = 0; k < count; ++k) {
+            if (!thread.joinable()) {
+                make(k);
+            } else {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return made > k || makeError; });
+                if (made <= k)
+                    std::rethrow_exception(makeError);
+            }
+            use(k);
+            if (thread.joinable()) {
+                std::lock_guard lock(mutex);
+                used = k + 1;
+                changed.notify_all();
+            }
+        }
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
 }
 
 } // namespace platform

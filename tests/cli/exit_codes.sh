@@ -56,6 +56,9 @@ failure "tarnel: cannot open 'missing.txt': No such file or directory" compare b
 failure "tarnel: cannot open 'folder': Is a directory" affix folder
 failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" sort nul.txt
 failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" compare 2-not-1 list.txt nul.txt
+# Two files are read side by side: when both fail, the first list's failure is the one told.
+cp nul.txt nul2.txt
+failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" compare both nul.txt nul2.txt
 failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" affix -p x nul.txt
 # A result that the output's encoding cannot hold: the line named, nothing written.
 printf 'uno\n\xe2\x86\x92\n' >arrow.txt
