@@ -110,7 +110,7 @@ std::string joinLines(Lines lines, platform::Progress* progress) {
         size += bytes;
     });
     std::string text;
-    text.reserve(size);
+    platform::reserveOnHugePages(text, size);
     size_t piece = 0;
     platform::inPieces(lines.size(), progress, [&](size_t first, size_t last) {
         const size_t at = text.size();
