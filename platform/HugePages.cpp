@@ -8,8 +8,9 @@ namespace platform {
 void adviseHugePages(const void* memory, size_t bytes) {
 #ifdef MADV_HUGEPAGE
     constexpr uintptr_t hugePage = uintptr_t{2} << 20;
-    // Below this, a buffer's pages fit the translation caches anyway.
-    constexpr size_t worthIt = size_t{32} << 20;
+    // Below this, a buffer seldom holds a whole huge page. From there on its
+    // first fill takes a fault per 2 MiB instead of one per 4 KiB.
+    constexpr size_t worthIt = size_t{4} << 20;
     if (bytes < worthIt)
         return;
     const auto start = reinterpret_cast<uintptr_t>(memory);

@@ -10,8 +10,8 @@
 namespace platform {
 
 // Asks for huge pages on the whole 2 MiB pages inside [memory, memory + bytes),
-// when that is a large buffer not yet written. Advice only: where the system
-// refuses it or has none, nothing changes.
+// when that is a buffer of a few megabytes or more, not yet written. Advice
+// only: where the system refuses it or has none, nothing changes.
 void adviseHugePages(const void* memory, size_t bytes);
 
 // Reserves room for n elements in an empty vector or string, on huge pages when
