@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -56,25 +57,30 @@ template <class Work> void forEachRange(size_t n, Work&& work) {
             std::rethrow_exception(error);
 }
 
+// A thread running work when wanted and there is a second core for it, else
+// none (also when no thread is to be had: a memory or process limit).
+template <class Work> std::thread threadIfAny(bool wanted, Work&& work) {
+    if (!wanted || std::thread::hardware_concurrency() < 2)
+        return {};
+    try {
+        return std::thread(std::forward<Work>(work));
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 // Runs first on another thread while second runs here, when aside is true and
 // there is a second core; else first, then second. An error of first is
 // rethrown here before one of second, once both have ended.
 template <class First, class Second> void bothAtOnce(bool aside, First&& first, Second&& second) {
     std::exception_ptr firstError;
-    std::thread thread;
-    if (aside && std::thread::hardware_concurrency() > 1) {
+    std::thread thread = threadIfAny(aside, [&] {
         try {
-            thread = std::thread([&] {
-                try {
-                    first();
-                } catch (...) {
-                    firstError = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            // No thread to be had: one after the other.
+            first();
+        } catch (...) {
+            firstError = std::current_exception();
         }
-    }
+    });
     if (!thread.joinable()) {
         first();
         second();
@@ -126,14 +132,7 @@ void makeAheadOfUse(size_t count, size_t ahead, bool aside, Make&& make, Use&& u
             changed.notify_all();
         }
     };
-    std::thread thread;
-    if (aside && count > 1 && ahead > 0 && std::thread::hardware_concurrency() > 1) {
-        try {
-            thread = std::thread(maker);
-        } catch (const std::system_error&) {
-            // No thread to be had: both stages run here.
-        }
-    }
+    std::thread thread = threadIfAny(aside && count > 1 && ahead > 0, maker);
     const auto end = [&] {
         if (!thread.joinable())
             return;
