@@ -164,6 +164,10 @@ void sort(const Command& command, const ToolContext& context) {
     platform::Progress& progress = context.progress;
     const lists::ListDocument list = readList(command.lists[0], command);
     const auto lines = linesOf(list, command);
+    // Sorted as text, the sort itself tells the sets of equal lines apart.
+    const bool setsFromSort = command.keep != Keep::All && !command.reversed &&
+                              command.sortBy != SortBy::Descending &&
+                              command.sortBy != SortBy::Length;
     std::vector<std::string_view> sorted;
     if (command.sortBy == SortBy::Descending)
         sorted = lists::applyListTool(lists::ListTool::Descending, lines, collator);
@@ -171,11 +175,15 @@ void sort(const Command& command, const ToolContext& context) {
         sorted = lists::applyListTool(lists::ListTool::ByLength, lines, collator);
     else
         lists::namingMemory("sort", {list.text}, [&] {
-            sorted = lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
-                                                       : lists::SortOrder::Text,
-                                      lines, collator, &progress);
+            sorted = setsFromSort
+                         ? lists::sortedBySetSize(lines, collator,
+                                                  command.keep == Keep::Repeated, &progress)
+                         : lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
+                                                             : lists::SortOrder::Text,
+                                            lines, collator, &progress);
         });
-    const std::vector<std::string_view> result = kept(command.keep, std::move(sorted), collator);
+    const std::vector<std::string_view> result =
+        setsFromSort ? std::move(sorted) : kept(command.keep, std::move(sorted), collator);
     Output output(command.output);
     writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
     output.commit();
@@ -189,6 +197,8 @@ std::vector<std::string_view> withoutRepeats(const Command& command,
                                              const platform::Collator& collator) {
     if (!command.keepOrder && command.keep == Keep::All && !command.trim)
         return lists::sortedDistinct(lines, collator);
+    if (!command.keepOrder && command.keep != Keep::All)
+        return lists::sortedBySetSize(lines, collator, command.keep == Keep::Repeated);
     if (!command.keepOrder)
         lines = lists::sortLines(lists::SortOrder::Text, lines, collator);
     if (command.keep != Keep::All)

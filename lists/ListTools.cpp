@@ -174,6 +174,19 @@ std::vector<std::string_view> sortedDistinct(Lines lines, const platform::Collat
     return keepIf(sorted, progress, [&](size_t i) { return !equal[i]; });
 }
 
+std::vector<std::string_view> sortedBySetSize(Lines lines, const platform::Collator& collator,
+                                              bool repeated, platform::Progress* progress) {
+    // The sort marks which neighbours are equal: a set is a run of marks, and
+    // no key is made again to size it.
+    std::vector<char> equal;
+    const std::vector<std::string_view> sorted =
+        sortLines(SortOrder::Text, lines, collator, progress, Direction::Ascending, &equal);
+    return keepIf(sorted, progress, [&](size_t i) {
+        const bool setGoesOn = i + 1 < sorted.size() && equal[i + 1];
+        return !equal[i] && setGoesOn == repeated;
+    });
+}
+
 std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
                                             const platform::Collator& collator,
                                             platform::Progress* progress) {

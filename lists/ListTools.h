@@ -50,4 +50,11 @@ std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& col
 std::vector<std::string_view> sortedDistinct(Lines lines, const platform::Collator& collator,
                                              platform::Progress* progress = nullptr);
 
+// What KeepUnique (repeated false) or KeepRepeated (true) keeps of the sorted
+// lines: the lines alone in their set, or the first line of each set of more,
+// in the collator's order.
+std::vector<std::string_view> sortedBySetSize(Lines lines, const platform::Collator& collator,
+                                              bool repeated,
+                                              platform::Progress* progress = nullptr);
+
 } // namespace lists

@@ -109,6 +109,42 @@ TEST(ListTools, SortedDistinctIsTheSortedListOfTheFirstOfEachSet) {
     }
 }
 
+TEST(ListTools, SortedBySetSizeKeepsWhatTheToolsKeepOfTheSortedList) {
+    // Sets of one, two and many lines, equal only under the collator (case,
+    // accents, a combining accent, leading zeros under natural order), with
+    // lines that have no cheap form; a set may end the list.
+    const std::vector<std::string> pieces = {
+        "casa", "Casa", "c\xC3\xA1sa", "ca\xCC\x81sa", "\xE0\xB8\x81\xE0\xB8\xB2", "\xFF",
+        "",     " ",    "img2",       "img02",        "\xC3\x9F",                 "ss"};
+    for (const std::string locale : {"es_ES", "", "th_TH"}) {
+        for (const platform::CollatorOptions options :
+             {platform::CollatorOptions{}, platform::CollatorOptions{true, false},
+              platform::CollatorOptions{false, true}}) {
+            const platform::Collator& collator = collatorOf(locale, options);
+            uint32_t seed = 11;
+            L lines;
+            for (int i = 0; i < 2000; ++i) {
+                std::string line;
+                for (int k = 0; k < 3; ++k) {
+                    seed = seed * 1103515245u + 12345u;
+                    line += pieces[(seed >> 12) % pieces.size()];
+                }
+                lines.push_back(line);
+            }
+            const auto sorted = lists::sortLines(lists::SortOrder::Text, views(lines), collator);
+            for (const bool repeated : {false, true}) {
+                const auto expected = lists::applyListTool(
+                    repeated ? ListTool::KeepRepeated : ListTool::KeepUnique, sorted, collator);
+                EXPECT_FALSE(expected.empty());
+                EXPECT_EQ(strings(lists::sortedBySetSize(views(lines), collator, repeated)),
+                          strings(expected))
+                    << "locale '" << locale << "', case-sensitive " << options.caseSensitive
+                    << ", numeric " << options.numeric << ", repeated " << repeated;
+            }
+        }
+    }
+}
+
 TEST(ListTools, WorkOnTheLinesOfACrLfFile) {
     const lists::ListDocument file = lists::parseListBytes("b\r\na\r\nB\r\n\r\n", "f.txt");
     const auto lines = lists::splitLines(file.text).lines;
