@@ -3,7 +3,6 @@
 #include "lists/ListFile.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
-#include "platform/HugePages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -33,15 +32,8 @@ bool Input::rereadable() const {
 
 std::string readInput(const Input& input, const Command& command) {
     std::string bytes;
-    if (input.rereadable()) {
-        struct stat st {};
-        // A sort writes the lines out from all over the text.
-        if (::fstat(input.fd(), &st) == 0)
-            platform::reserveOnHugePages(bytes, static_cast<size_t>(st.st_size));
-        platform::readInBlocks(input.fd(), input.shown(),
-                               [&](std::string_view block) { bytes.append(block); });
-        return bytes;
-    }
+    if (input.rereadable())
+        return platform::readAllFrom(input.fd(), input.shown());
     const bool utf16 = command.encoding && (*command.encoding == platform::Encoding::Utf16Le ||
                                             *command.encoding == platform::Encoding::Utf16Be);
     lists::EncodingDetector detector;

@@ -1,6 +1,7 @@
 #include "Files.h"
 
 #include "Failure.h"
+#include "HugePages.h"
 
 #include <cerrno>
 #include <climits>
@@ -64,6 +65,8 @@ size_t readSome(int fd, char* buffer, size_t size, const std::string& shown) {
 std::string readAll(int fd, size_t expectedSize, const std::string& shown) {
     std::string bytes;
     if (expectedSize > 0) {
+        // A sort writes the lines out from all over the text.
+        reserveOnHugePages(bytes, expectedSize);
         bytes.resize(expectedSize);
         size_t filled = 0;
         while (filled < expectedSize) {
