@@ -24,15 +24,16 @@
 # there started, its progress box awaited, its repaints watched and "Cancelar"
 # clicked; then typing into them.
 # encodings: list 1 as Windows-1252 and as UTF-16 opened into the window, and
-# sorted beside iconv | sort | iconv; tools: dedupe, natural sort and count
-# beside mawk, sort -u, sort -V and wc -l; tools-words: the same on the list of
+# sorted beside iconv | sort | iconv; tools: dedupe, natural sort, sort
+# --unique and count beside mawk, sort -u, sort -V, sort -f | uniq -iu and wc -l; tools-words: the same on the list of
 # real dictionary words. scale: each command of the command line on the
 # LONG_LINES lists beside the same on LINES, for how its time grows.
 #
 # Environment: ROUNDS (3), LINES (1000000), BUILD (build), OUT (<BUILD>/bench-out),
 # PYTHON (/usr/bin/python3), LISTAREA_LARGE_MB (0; else the list area also fills
 # a text of that many megabytes behind its progress dialog), LARGE_MB (500),
-# LONG_LINES (10000000), WORDS (/usr/share/dict/spanish). The
+# LONG_LINES (10000000), WORDS (/usr/share/dict/spanish), TARNEL
+# (<BUILD>/program/tarnel: the command line measured, e.g. an older build). The
 # machine's speed drifts: read the ratios, which come from runs made side by side,
 # rather than the seconds.
 #
@@ -81,7 +82,7 @@ install_peers
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j2 --target tarnel tarnel_bench listarea_bench bench_generate >/dev/null
 BENCH=$BUILD/bench/tarnel_bench
-TARNEL=$BUILD/program/tarnel
+TARNEL=${TARNEL:-$BUILD/program/tarnel}
 ACTIONS=(1-not-2 2-not-1 both only-one)
 # Ours writes to standard output redirected to a file, as the peers do: -o would
 # add the flush to disk of an atomic save, which no peer pays.
@@ -212,12 +213,17 @@ tools() {
     measure "$task" natural ours "$round" sh -c '"$1" sort --natural "$2" >"$3"' _ \
         "$TARNEL" "$list" "$o-natural-ours.txt"
     measure "$task" natural sort-V "$round" sh -c 'sort -V "$1" >"$2"' _ "$list" "$o-natural-sort.txt"
+    measure "$task" unique ours "$round" sh -c '"$1" sort --unique "$2" >"$3"' _ \
+        "$TARNEL" "$list" "$o-unique-ours.txt"
+    measure "$task" unique sort-uniq-iu "$round" sh -c 'sort -f "$1" | uniq -iu >"$2"' _ "$list" \
+        "$o-unique-sort.txt"
     measure "$task" count ours "$round" sh -c '"$1" count "$2" >"$3"' _ "$TARNEL" "$list" "$o-count-ours.txt"
     measure "$task" count wc-l "$round" sh -c 'wc -l "$1" >"$2"' _ "$list" "$o-count-wc.txt"
     [ "$(cut -d' ' -f1 "$o-count-ours.txt")" = "$(cut -d' ' -f1 "$o-count-wc.txt")" ] &&
         echo "same  $task count |" >>"$CHECKS" || echo "DIFF  $task count | round $round" >>"$CHECKS"
     # mawk's tolower knows ASCII only, so it keeps more lines; the number is shown.
     echo "lines $task dedupe | round $round: ours=$(wc -l <"$o-dedupe-ours.txt") mawk=$(wc -l <"$o-dedupe-mawk.txt") sort-fu=$(wc -l <"$o-dedupe-sort.txt")" >>"$CHECKS"
+    echo "lines $task unique | round $round: ours=$(wc -l <"$o-unique-ours.txt") sort-uniq-iu=$(wc -l <"$o-unique-sort.txt")" >>"$CHECKS"
 }
 
 for round in $(seq 1 "$ROUNDS"); do
