@@ -60,12 +60,11 @@ Output::Output(const std::optional<std::string>& path, std::function<void()> bef
     : fd_(STDOUT_FILENO), beforeStream_(std::move(beforeStream)) {
     struct stat st {};
     const int descriptor = path ? ownDescriptor(*path) : -1;
-    if (descriptor >= 0) {
+    const int flags = descriptor >= 0 ? ::fcntl(descriptor, F_GETFL) : -1;
+    if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
         // Written where the descriptor is, as the shell left it: appending,
-        // or after what was written to it before.
-        const int flags = ::fcntl(descriptor, F_GETFL);
-        if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
-            throw platform::Failure::cannotCreate(*path, flags < 0 ? errno : EBADF);
+        // or after what was written to it before. One open for reading only
+        // is opened again by its name, as any other name is.
         fd_ = descriptor;
         shown_ = *path;
     } else if (path && ::stat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&

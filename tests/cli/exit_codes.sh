@@ -238,8 +238,7 @@ done
 echo before >log.txt
 "$TARNEL" affix -p '> ' list.txt -o /dev/fd/3 3>>log.txt || fail "-o /dev/fd/3 3>>log.txt"
 [ "$(cat log.txt)" = "$(printf 'before\n> perro\r\n> Casa\r\n> árbol\r')" ] || fail "-o /dev/fd/3 3>>log.txt gave '$(cat log.txt)'"
-failure "tarnel: cannot create '/dev/fd/57': Bad file descriptor" sort list.txt -o /dev/fd/57
-failure "tarnel: cannot create '/dev/fd/0': Bad file descriptor" sort list.txt -o /dev/fd/0
+failure "tarnel: cannot create '/dev/fd/57': No such file or directory" sort list.txt -o /dev/fd/57
 
 # Another name of the file replaced (a hard link) keeps the previous content:
 # the command says so, and still succeeds.
