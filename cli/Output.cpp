@@ -110,6 +110,8 @@ void Output::commit() {
     // The file is replaced whole, not rewritten: its other names still lead
     // to the previous content, which the user may not expect.
     if (const size_t others = file_->otherNames()) {
+        if (beforeStream_) // the warning goes where the progress bar is
+            std::exchange(beforeStream_, nullptr)();
         const std::string warning =
             "tarnel: warning: " + platform::quotedPath(shownFile_) + " is a new file; its " +
             (others == 1 ? std::string("other hard link keeps")

@@ -16,7 +16,8 @@ class Output {
   public:
     // Standard output when path is empty. Throws platform::Failure when the
     // file cannot be created. beforeStream runs once, before the first byte
-    // goes to a stream rather than to a file replaced whole.
+    // goes to a stream rather than to a file replaced whole (or before a
+    // warning goes to standard error).
     explicit Output(const std::optional<std::string>& path,
                     std::function<void()> beforeStream = {});
     ~Output();
