@@ -294,13 +294,26 @@ Arguments parseArguments(int argc, const char* const argv[]) {
     }
     if (first.starts_with("-"))
         return usage(std::nullopt, "unknown option " + quoted(first));
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with("-") || !exists(argv[i]))
-            return usage(std::nullopt,
-                         i == 1 ? "unknown command " + quoted(first)
-                                : quoted(argv[i]) + " is not a file to open in the window");
+    // File names only: the window, with them in its lists. The two lists take
+    // a name that does not open as "Abrir" takes it, saying why; when no name
+    // is a file, the first was no command either.
+    const int names = argc - 1;
+    int found = 0;
+    int missing = 0; // the first name that is not a file, 0 for none
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("-"))
+            return usage(std::nullopt, quoted(argv[i]) + " is not a file to open in the window");
+        if (exists(argv[i]))
+            ++found;
+        else if (missing == 0)
+            missing = i;
+    }
+    if (missing != 0 && (found == 0 || names > 2))
+        return usage(std::nullopt,
+                     missing == 1 ? quoted(first) + " is neither a command nor a file"
+                                  : quoted(argv[missing]) + " is not a file to open in the window");
     result.windowFiles.assign(argv + 1, argv + argc);
-    return result; // file names only: the window, with them in its lists
+    return result;
 }
 
 } // namespace cli

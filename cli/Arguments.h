@@ -69,9 +69,10 @@ struct Arguments {
     std::string error;
 };
 
-// Reads argv[1..argc). A first argument that is neither a command nor an option
-// opens the window when it names an existing file; file names alone are the
-// window's.
+// Reads argv[1..argc). Names alone, no command or option among them, are the
+// window's files: every one of them, when they are files, or one or two names
+// of which at least one is a file (the window says why the other does not
+// open). A first name that is no file and no command is bad usage.
 Arguments parseArguments(int argc, const char* const argv[]);
 
 // An encoding's command-line name ("utf-8", "windows-1252"); with the

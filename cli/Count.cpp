@@ -82,7 +82,7 @@ size_t linesIn(const Input& input, const Command& command) {
 }
 
 // The lines of each list, and their total when there are more than one.
-void count(const Command& command, const ToolContext&) {
+void count(const Command& command, const ToolContext& context) {
     std::string out;
     size_t total = 0;
     for (const std::string& name : command.lists) {
@@ -92,7 +92,7 @@ void count(const Command& command, const ToolContext&) {
     }
     if (command.lists.size() > 1)
         out += std::to_string(total) + " total\n";
-    Output output(std::nullopt);
+    Output output(std::nullopt, context.beforeStream);
     output.write(out);
     output.commit();
 }

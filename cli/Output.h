@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@ namespace cli {
 class Output {
   public:
     // Standard output when path is empty. Throws platform::Failure when the
-    // file cannot be created.
-    explicit Output(const std::optional<std::string>& path);
+    // file cannot be created. beforeStream runs once, before the first byte
+    // goes to a stream rather than to a file replaced whole (or before a
+    // warning goes to standard error).
+    explicit Output(const std::optional<std::string>& path,
+                    std::function<void()> beforeStream = {});
     ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -37,9 +41,11 @@ class Output {
     void put(std::string_view bytes);
 
     std::optional<platform::AtomicFile> file_;
-    int fd_;            // where bytes go when there is no file_
+    int fd_; // where bytes go when there is no file_
     bool ownsFd_ = false;
     std::string shown_; // fd_ as a failure names it; empty for standard output
+    std::function<void()> beforeStream_;
+    std::string shownFile_; // the file of file_, as named
     std::string buffer_;
 };
 

@@ -18,6 +18,10 @@ ProgressBar::ProgressBar(platform::Progress& progress, bool wanted, int fd)
 }
 
 ProgressBar::~ProgressBar() {
+    stop();
+}
+
+void ProgressBar::stop() {
     if (!drawer_.joinable())
         return;
     {

@@ -19,6 +19,11 @@ class ProgressBar {
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;
 
+    // Erases the bar and draws it no more; gives back once it is erased. A
+    // result about to be written to a stream calls it first: the stream may
+    // reach the bar's terminal, where the two would mix on one line.
+    void stop();
+
     // The bar for a fraction between 0 and 1, as drawn: "[####      ]  40%".
     static std::string bar(double fraction);
 

@@ -6,6 +6,7 @@
 #include "ProgressBar.h"
 #include "platform/Collator.h"
 #include "platform/Failure.h"
+#include "platform/Files.h"
 
 #include <cstdio>
 #include <exception>
@@ -42,6 +43,17 @@ std::optional<std::string> failureOf(const std::function<void()>& command) {
     }
 }
 
+// A help or the version on standard output; a write that fails is a failure,
+// as any result's: "write error" and the system's reason, exit code 1.
+int printResult(const std::string& text) {
+    const std::optional<std::string> failure =
+        failureOf([&] { platform::writeAllTo(STDOUT_FILENO, text); });
+    if (!failure)
+        return 0;
+    print(stderr, "tarnel: " + *failure + "\n");
+    return 1;
+}
+
 } // namespace
 
 std::optional<int> run(int argc, const char* const argv[]) {
@@ -50,11 +62,9 @@ std::optional<int> run(int argc, const char* const argv[]) {
     case Arguments::Kind::Window:
         return std::nullopt;
     case Arguments::Kind::Help:
-        print(stdout, helpText(arguments.tool));
-        return 0;
+        return printResult(helpText(arguments.tool));
     case Arguments::Kind::Version:
-        print(stdout, versionText());
-        return 0;
+        return printResult(versionText());
     case Arguments::Kind::Usage:
         return usageError(arguments.tool, arguments.error);
     case Arguments::Kind::Run:
@@ -63,13 +73,14 @@ std::optional<int> run(int argc, const char* const argv[]) {
     const Command& command = arguments.command;
     const std::string locale = command.locale ? platform::Collator::localeFromName(*command.locale)
                                               : platform::Collator::localeFromEnvironment();
-    if (command.locale && !platform::Collator::knownLocale(locale))
+    // An empty name is no locale here, though an empty variable means none set.
+    if (command.locale && (command.locale->empty() || !platform::Collator::knownLocale(locale)))
         return usageError(command.tool, "unknown locale " + platform::quotedPath(*command.locale));
 
     platform::Progress progress;
     const std::optional<std::string> failure = failureOf([&] {
-        const ProgressBar bar(progress, command.progress, STDERR_FILENO);
-        commandOf(command.tool).run(command, {locale, progress});
+        ProgressBar bar(progress, command.progress, STDERR_FILENO);
+        commandOf(command.tool).run(command, {locale, progress, [&bar] { bar.stop(); }});
     });
     if (!failure)
         return 0;

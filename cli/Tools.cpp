@@ -13,6 +13,8 @@
 #include "platform/Parallel.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -105,9 +107,40 @@ std::vector<std::string_view> compared(Action action, lists::Lines list1, lists:
                                        const lists::CompareOptions& options,
                                        platform::Progress* progress = nullptr) {
     if (action == Action::Union)
-        return lists::unionOfLists(list1, list2, collator, options);
+        return lists::unionOfLists(list1, list2, collator, options, progress);
     return lists::compareLists(compareAction(action), list1, list2, collator, options, progress);
 }
+
+// Pieces of work run one after another, each counting its own progress, as
+// equal shares of one whole: the whole goes from 0 to 1 once, where each
+// piece's own count would start again from 0.
+class ProgressShares {
+  public:
+    ProgressShares(platform::Progress& whole, size_t parts) : whole_(whole) {
+        whole_.addTotal(parts * unitsPerShare);
+    }
+
+    template <class Work> auto run(Work&& work) {
+        platform::Progress part;
+        std::atomic<uint64_t> reported{0};
+        // Work may advance its progress from several threads at once.
+        part.setPace([&] {
+            const auto reached = static_cast<uint64_t>(part.fraction() * unitsPerShare);
+            uint64_t before = reported.load();
+            while (reached > before && !reported.compare_exchange_weak(before, reached)) {
+            }
+            if (reached > before)
+                whole_.advance(reached - before);
+        });
+        auto result = work(part);
+        whole_.advance(unitsPerShare - reported.load());
+        return result;
+    }
+
+  private:
+    static constexpr uint64_t unitsPerShare = 1000;
+    platform::Progress& whole_;
+};
 
 // Only the lines of each set of equal lines that the command keeps.
 std::vector<std::string_view> kept(Keep keep, std::vector<std::string_view> lines,
@@ -136,16 +169,20 @@ void compare(const Command& command, const ToolContext& context) {
             second = readList(command.lists[1], command);
             lines2 = linesOf(second, command);
         });
-    Output output(command.output);
+    Output output(command.output, context.beforeStream);
     if (command.countOnly) {
         // How many lines each action gives, as comm --total counts.
+        constexpr std::array counted{Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
+                                     Action::OnlyOne, Action::Union};
+        ProgressShares shares(progress, counted.size());
         std::string counts;
-        for (const Action action : {Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
-                                    Action::OnlyOne, Action::Union})
-            counts +=
-                std::to_string(
-                    compared(action, lines1, lines2, collator, compareOptions(command)).size()) +
-                "\t" + actionName(action) + "\n";
+        for (const Action action : counted) {
+            const size_t lines = shares.run([&](platform::Progress& part) {
+                return compared(action, lines1, lines2, collator, compareOptions(command), &part)
+                    .size();
+            });
+            counts += std::to_string(lines) + "\t" + actionName(action) + "\n";
+        }
         output.write(counts);
         output.commit();
         return;
@@ -176,15 +213,15 @@ void sort(const Command& command, const ToolContext& context) {
     else
         lists::namingMemory("sort", {list.text}, [&] {
             sorted = setsFromSort
-                         ? lists::sortedBySetSize(lines, collator,
-                                                  command.keep == Keep::Repeated, &progress)
+                         ? lists::sortedBySetSize(lines, collator, command.keep == Keep::Repeated,
+                                                  &progress)
                          : lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
                                                              : lists::SortOrder::Text,
                                             lines, collator, &progress);
         });
     const std::vector<std::string_view> result =
         setsFromSort ? std::move(sorted) : kept(command.keep, std::move(sorted), collator);
-    Output output(command.output);
+    Output output(command.output, context.beforeStream);
     writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
     output.commit();
 }
@@ -226,8 +263,9 @@ void dedupe(const Command& command, const ToolContext& context) {
     for (const std::string_view line : linesOf(list, command))
         if (!(command.ignoreBlank && lists::isBlank(line)))
             lines.push_back(line);
-    const std::vector<std::string_view> result = withoutRepeats(command, std::move(lines), collator);
-    Output output(command.output);
+    const std::vector<std::string_view> result =
+        withoutRepeats(command, std::move(lines), collator);
+    Output output(command.output, context.beforeStream);
     writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
     output.commit();
 }
@@ -260,7 +298,7 @@ void affix(const Command& command, const ToolContext& context) {
     std::optional<std::string> whole;
     if (mayNotFit && !command.output)
         whole.emplace();
-    Output output(command.output);
+    Output output(command.output, context.beforeStream);
     lists::EncodedAffixStream stream(command.prefix, command.suffix, input.shown(), encoding,
                                      format);
     std::string bytes;

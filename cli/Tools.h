@@ -5,6 +5,7 @@
 #include "Arguments.h"
 #include "platform/Progress.h"
 
+#include <functional>
 #include <string>
 
 namespace cli {
@@ -13,6 +14,10 @@ namespace cli {
 struct ToolContext {
     const std::string& locale; // the collation's, resolved
     platform::Progress& progress;
+    // Runs before the first byte of a result goes to a stream (standard
+    // output, a pipe, a terminal), which may show on the progress bar's
+    // terminal: it erases the bar.
+    std::function<void()> beforeStream = {};
 };
 
 // Each throws platform::Failure, and writes nothing when it fails.

@@ -7,9 +7,13 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -53,15 +57,54 @@ std::string temporaryName(const std::string& folder, const std::string& name,
     return folder + "." + name.substr(0, room) + suffix;
 }
 
+// Every temporary file of a save ends in this mark and six letters or digits:
+// ".list.txt.tarnel-Ab12Cd". The mark tells a leftover of ours from a user's
+// own ".list.txt.backup".
+constexpr std::string_view temporaryMark = ".tarnel-";
+constexpr size_t randomLength = 6;
+constexpr std::string_view letters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string randomSuffix() {
     static thread_local std::mt19937 random{std::random_device{}()};
-    static constexpr char letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix = ".";
-    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
-    for (int i = 0; i < 6; ++i)
+    std::string suffix(temporaryMark);
+    std::uniform_int_distribution<size_t> pick(0, letters.size() - 1);
+    for (size_t i = 0; i < randomLength; ++i)
         suffix += letters[pick(random)];
     return suffix;
+}
+
+// A save killed before its rename leaves its temporary file. Every save holds
+// a lock on its own until the rename is done, so one that another save can
+// lock is a leftover: removed, as a later save of the same target finds them.
+// Only a file just made and still empty may not be locked yet: those are left.
+void removeLeftovers(const std::string& folder, const std::string& name) {
+    const std::string stem = temporaryName("", name, std::string(temporaryMark) + "XXXXXX");
+    const std::string prefix = stem.substr(0, stem.size() - randomLength);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    const uid_t self = ::geteuid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view candidate = entry->d_name;
+        if (candidate.size() != stem.size() || !candidate.starts_with(prefix) ||
+            candidate.substr(prefix.size()).find_first_not_of(letters) != std::string_view::npos)
+            continue;
+        const std::string path = folder + std::string(candidate);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        struct stat now {};
+        const bool young =
+            ::fstat(fd, &st) == 0 && st.st_size == 0 && ::time(nullptr) - st.st_mtime < 60;
+        if (S_ISREG(st.st_mode) && (self == 0 || st.st_uid == self) && !young &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &now) == 0 &&
+            now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 // The owner, group and extended attributes (ACLs among them) of the file
@@ -131,11 +174,19 @@ AtomicFile::AtomicFile(const std::string& path, const std::string& shownPath)
         t.fd = ::open(t.folder.empty() ? "." : t.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
                       0600);
     if (t.fd < 0) {
-        t.path = temporaryName(t.folder, t.name, ".XXXXXX");
+        t.path = temporaryName(t.folder, t.name, std::string(temporaryMark) + "XXXXXX");
         t.fd = ::mkstemp(t.path.data());
         if (t.fd < 0)
             throw Failure::cannotCreate(t.shown, errno);
     }
+    // Held until the rename: another save sees the file is in use. A file
+    // system without locks saves all the same.
+    (void)::flock(t.fd, LOCK_EX | LOCK_NB);
+}
+
+size_t AtomicFile::otherNames() const {
+    const Temporary& t = *temporary_;
+    return t.exists && t.existing.st_nlink > 1 ? static_cast<size_t>(t.existing.st_nlink - 1) : 0;
 }
 
 AtomicFile::~AtomicFile() {
@@ -183,16 +234,27 @@ void AtomicFile::commit() {
                 fail(Failure::cannotCreate(t.shown, errno));
         }
     }
+    // The lock lives on in a copy of the descriptor until the rename: closing
+    // the file itself still reports a late write error.
+    const int lock = ::dup(fd);
+    const auto unlock = [lock] {
+        if (lock >= 0)
+            ::close(lock);
+    };
     if (::close(std::exchange(t.fd, -1)) != 0) {
         const int error = errno;
         ::unlink(t.path.c_str());
+        unlock();
         throw Failure::streamWrite(t.shown, error);
     }
     if (::rename(t.path.c_str(), t.target.c_str()) != 0) {
         const int error = errno;
         ::unlink(t.path.c_str());
+        unlock();
         throw Failure::cannotCreate(t.shown, error);
     }
+    unlock();
+    removeLeftovers(t.folder, t.name);
     // The rename itself reaches the disk only with the folder.
     const int folder = ::open(t.folder.empty() ? "." : t.folder.c_str(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <strings.h>
 #include <tuple>
 #include <unicode/coleitr.h>
 #include <unicode/coll.h>
@@ -19,6 +20,7 @@
 #include <unicode/tblcoll.h>
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/uenum.h>
 #include <unicode/uloc.h>
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
@@ -293,6 +295,31 @@ std::string withScript(std::string_view base, std::string_view script) {
     return id;
 }
 
+// Whether the collation an id names, when it names one, is among the
+// locale's: ICU would give its standard order for any other
+// ("es@collation=bogus", "es@collation=phonebook").
+bool collationKeywordKnown(const std::string& icuLocale) {
+    char value[ULOC_KEYWORDS_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        uloc_getKeywordValue(icuLocale.c_str(), "collation", value, sizeof value, &status);
+    if (U_FAILURE(status) || length >= static_cast<int32_t>(sizeof value))
+        return false;
+    if (length == 0)
+        return true;
+    UEnumeration* values =
+        ucol_getKeywordValuesForLocale("collation", icuLocale.c_str(), false, &status);
+    bool known = false;
+    while (U_SUCCESS(status) && !known) {
+        const char* each = uenum_next(values, nullptr, &status);
+        if (!each)
+            break;
+        known = strcasecmp(each, value) == 0;
+    }
+    uenum_close(values);
+    return known;
+}
+
 } // namespace
 
 std::string Collator::localeFromName(std::string_view name) {
@@ -322,10 +349,21 @@ std::string Collator::localeFromName(std::string_view name) {
     const size_t at = name.find('@');
     const std::string_view modifier =
         at == std::string_view::npos ? std::string_view() : name.substr(at + 1);
-    if (base.empty() || (at != std::string_view::npos && modifier.empty()))
+    const size_t dot = name.find('.');
+    const std::string_view codeset =
+        dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1, at - dot - 1);
+    if (base.empty() || (at != std::string_view::npos && modifier.empty()) ||
+        (dot != std::string_view::npos && (codeset.empty() || codeset.find('.') != codeset.npos)) ||
+        (dot != std::string_view::npos && at != std::string_view::npos && dot > at))
         return std::string(name);
     if (modifier.find('=') != std::string_view::npos)
         return std::string(base) + "@" + std::string(modifier);
+    // A glibc modifier is one word ("latin", "euro"); anything else stays for
+    // knownLocale to refuse.
+    if (modifier.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") !=
+        std::string_view::npos)
+        return std::string(name);
     if (modifier == "valencia")
         return std::string(base) + "_VALENCIA";
     const std::string_view script = modifierScript(modifier);
@@ -344,6 +382,10 @@ bool Collator::knownLocale(const std::string& icuLocale) {
     const size_t at = icuLocale.find('@');
     if (at != std::string::npos && icuLocale.find('=', at) == std::string::npos)
         return false; // "es_ES@" or a glibc modifier left unread
+    if (at != std::string::npos && icuLocale.find('@', at + 1) != std::string::npos)
+        return false;
+    if (!collationKeywordKnown(icuLocale))
+        return false;
     char tag[ULOC_FULLNAME_CAPACITY];
     UErrorCode status = U_ZERO_ERROR;
     uloc_toLanguageTag(icuLocale.c_str(), tag, sizeof tag, true, &status);

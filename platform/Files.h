@@ -87,8 +87,13 @@ class AtomicFile {
 
     // Throws "Stream write error" when the file system takes fewer bytes.
     void write(std::string_view bytes);
-    // Flushes the bytes and puts the file in place of the target.
+    // Flushes the bytes and puts the file in place of the target. The
+    // temporary files that earlier saves of the same target left when they
+    // were killed before their rename go with it.
     void commit();
+    // How many other names (hard links) the file replaced had: a new file
+    // takes this name, and those names keep the previous content.
+    size_t otherNames() const;
 
   private:
     struct Temporary;

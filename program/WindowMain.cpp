@@ -8,6 +8,8 @@
 #include "cli/Arguments.h"
 #include "cli/Run.h"
 
+#include <QTimer>
+
 #include <csignal>
 #include <memory>
 
@@ -17,12 +19,15 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> code = cli::run(argc, argv))
         return *code;
-    // File names alone open the window with them in the compare page's lists.
+    // File names alone open the window with them in the compare page's lists,
+    // once it shows: a file that cannot be opened is said over the window, as
+    // "Abrir" says it.
     const std::vector<std::string> files = cli::parseArguments(argc, argv).windowFiles;
     return app::runApplication(argc, argv, [&files] {
         auto window = std::make_unique<TForm1>();
         if (!files.empty())
-            window->openLists(files);
+            QTimer::singleShot(0, window.get(),
+                               [form = window.get(), files] { form->openLists(files); });
         return window;
     });
 }

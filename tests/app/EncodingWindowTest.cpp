@@ -117,6 +117,26 @@ TEST_F(EncodingWindow, FilesGivenAtStartOpenIntoTheCompareLists) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// "tarnel a.txt falta.txt" or "tarnel falta.txt a.txt": the file that opens
+// fills its own list, and the other is said as "Abrir" says it.
+TEST_F(EncodingWindow, AFileGivenAtStartThatDoesNotOpenIsSaidAndTheOtherStillOpens) {
+    TempDir::write(dir.file("a.txt"), "uno\n");
+    const std::string missing = dir.file("falta.txt");
+    window.openLists({dir.file("a.txt"), missing});
+    EXPECT_EQ(areaText(form.Memo1), "uno\n");
+    EXPECT_EQ(areaText(form.Memo2), "");
+    dialogs.fileAnswers.push_back(missing);
+    form.BitBtn3->click(); // "Abrir" of the same name, for the message it gives
+    ASSERT_EQ(dialogs.errors.size(), 2u);
+    EXPECT_EQ(dialogs.errors[0], dialogs.errors[1]);
+    EXPECT_NE(dialogs.errors[0].find(missing), std::string::npos) << dialogs.errors[0];
+    EXPECT_EQ(areaText(form.Memo1), "uno\n") << "a failed open leaves the list as it was";
+
+    window.openLists({missing, dir.file("a.txt")});
+    EXPECT_EQ(areaText(form.Memo2), "uno\n");
+    EXPECT_EQ(dialogs.errors.size(), 3u);
+}
+
 TEST_F(EncodingWindow, ReopenAsReadsTheLastFileAgainInTheChosenEncoding) {
     // Windows-1252 as the rule reads it; the user knows it is broken UTF-8.
     open(form.BitBtn3, "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n", "guess.txt");

@@ -136,7 +136,8 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"affix", "--locale", "de", "a"}, Tool::Affix, "unknown option '--locale'"},
         {{"--bogus"}, std::nullopt, "unknown option '--bogus'"},
         {{"-o", "x"}, std::nullopt, "unknown option '-o'"},
-        {{"compair", "both", "a", "b"}, std::nullopt, "unknown command 'compair'"},
+        {{"compair", "both", "a", "b"}, std::nullopt, "'compair' is neither a command nor a file"},
+        {{"srot"}, std::nullopt, "'srot' is neither a command nor a file"},
     };
     for (const Row& row : rows) {
         std::vector<const char*> argv{"tarnel"};
@@ -175,10 +176,41 @@ TEST(Arguments, NoCommandOrExistingFilesOnlyOpenTheWindow) {
     EXPECT_EQ(parse({a.c_str(), b.c_str()}).windowFiles, (std::vector<std::string>{a, b}));
     EXPECT_TRUE(parse({}).windowFiles.empty());
     EXPECT_EQ(parse({a.c_str(), "--help"}).kind, Kind::Usage);
-    const std::string missing = dir.file("missing.txt");
-    const Arguments got = parse({a.c_str(), missing.c_str()});
-    EXPECT_EQ(got.kind, Kind::Usage);
-    EXPECT_EQ(got.error, "'" + missing + "' is not a file to open in the window");
+}
+
+// One or two names of which one is a file: the window opens with both, in
+// their places, and says why the other does not open. No file at all, or a
+// name missing among more than the two lists take, is bad usage.
+TEST(Arguments, AMissingFileBesideAFileStillOpensTheWindow) {
+    testing_support::TempDir dir;
+    const std::string a = dir.file("a.txt"), b = dir.file("b.txt");
+    testing_support::TempDir::write(a, "x\n");
+    testing_support::TempDir::write(b, "y\n");
+    const std::string missing = dir.file("falta.txt");
+    using L = std::vector<std::string>;
+    for (const L& names : {L{a, missing}, L{missing, a}}) {
+        const Arguments got = parse({names[0].c_str(), names[1].c_str()});
+        EXPECT_EQ(got.kind, Kind::Window) << names[0] << " " << names[1] << ": " << got.error;
+        EXPECT_EQ(got.windowFiles, names);
+    }
+    struct Row {
+        L argv;
+        std::string error;
+    };
+    const Row rows[] = {
+        {{missing}, "'" + missing + "' is neither a command nor a file"},
+        {{missing, dir.file("otra.txt")}, "'" + missing + "' is neither a command nor a file"},
+        {{a, b, missing}, "'" + missing + "' is not a file to open in the window"},
+        {{missing, a, b}, "'" + missing + "' is neither a command nor a file"},
+    };
+    for (const Row& row : rows) {
+        std::vector<const char*> argv{"tarnel"};
+        for (const std::string& name : row.argv)
+            argv.push_back(name.c_str());
+        const Arguments got = cli::parseArguments(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(got.kind, Kind::Usage) << row.error;
+        EXPECT_EQ(got.error, row.error);
+    }
 }
 
 TEST(Arguments, ProgressIsAskedForByEveryCommand) {

@@ -49,7 +49,8 @@ usage "tarnel: unknown option '--reversed'" affix --reversed list.txt
 usage "tarnel: option '-p' needs a value" affix list.txt -p
 usage "tarnel: unknown locale 'xx_YY'" sort --locale xx_YY list.txt
 usage "tarnel: unknown option '--bogus'" --bogus
-usage "tarnel: unknown command 'compair'" compair both list.txt list.txt
+usage "tarnel: 'compair' is neither a command nor a file" compair both list.txt list.txt
+usage "tarnel: 'falta.txt' is neither a command nor a file" falta.txt
 
 failure "tarnel: cannot open 'missing.txt': No such file or directory" sort missing.txt
 failure "tarnel: cannot open 'missing.txt': No such file or directory" compare both list.txt missing.txt
@@ -134,6 +135,22 @@ for arguments in "--help" "-h" "compare --help" "sort -h" "affix list.txt --help
         fail "$arguments: exit code $code, first line '$(head -n 1 out)'"
 done
 [ "$("$TARNEL" --version)" = "tarnel 1.3" ] || fail "--version"
+# A help or the version that cannot be written is a failure, as a result is.
+for arguments in "--help" "-h" "--version" "compare --help" "sort -h" "affix list.txt --help" \
+    "dedupe --help" "count --help"; do
+    if [ -w /dev/full ]; then
+        code=0
+        # shellcheck disable=SC2086
+        "$TARNEL" $arguments >/dev/full 2>err || code=$?
+        [ "$code" -eq 1 ] && [ "$(cat err)" = "tarnel: write error: No space left on device" ] ||
+            fail "$arguments >/dev/full: exit code $code, said '$(cat err)'"
+    fi
+    code=0
+    # shellcheck disable=SC2086
+    "$TARNEL" $arguments >&- 2>err || code=$?
+    [ "$code" -eq 1 ] && [ "$(cat err)" = "tarnel: write error: Bad file descriptor" ] ||
+        fail "$arguments with standard output closed: exit code $code, said '$(cat err)'"
+done
 
 # A long list through a pipe, in and out, crossing many read blocks.
 seq 1 400000 | sed 's/$/\r/' >crlf.txt
@@ -152,6 +169,12 @@ done
 usage "tarnel: unknown locale '../../etc/passwd'" sort --locale ../../etc/passwd list.txt
 usage "tarnel: unknown locale '.foo'" sort --locale .foo list.txt
 usage "tarnel: unknown locale '@bar'" sort --locale @bar list.txt
+# Names of locales that cannot be honoured: an empty one, a collation the
+# language does not have, a modifier that is no word.
+for name in "" es-u-co-bogus es@collation=bogus es@collation=phonebook de_DE.UTF-8@@; do
+    usage "tarnel: unknown locale '$name'" sort --locale "$name" list.txt
+    usage "tarnel: unknown locale '$name'" compare --locale="$name" both list.txt list.txt
+done
 printf 'cz\n\xc4\x8da\nca\n' >serbian.txt
 [ "$("$TARNEL" sort --locale sr_RS@latin serbian.txt | tr '\n' ' ')" = "ca cz ča " ] ||
     fail "--locale sr_RS@latin does not sort č after c"
@@ -195,6 +218,44 @@ name255=$(printf 'x%.0s' $(seq 1 255))
     fail "-o /dev/stdout into a pipe"
 "$TARNEL" sort list.txt -o /dev/stdout >stdout.txt 2>err &&
     [ "$(cksum <stdout.txt)" = "$("$TARNEL" sort list.txt | cksum)" ] || fail "-o /dev/stdout into a file"
+
+# A name of one of the process's own descriptors is written where that
+# descriptor is: what the shell wrote before and after stays, an appended log
+# stays appended to.
+sorted=$("$TARNEL" sort list.txt)
+for name in /dev/stdout /proc/self/fd/1 /dev/fd/1 stdout-link; do
+    ln -sf /dev/stdout stdout-link
+    { echo header; "$TARNEL" sort list.txt -o "$name"; echo footer; } >framed.txt 2>err ||
+        fail "-o $name inside a redirected group: $(cat err)"
+    [ "$(cat framed.txt)" = "$(printf 'header\n%s\nfooter' "$sorted")" ] ||
+        fail "-o $name inside a redirected group gave '$(cat framed.txt)'"
+done
+for name in /dev/stderr /dev/fd/2 /proc/self/fd/2; do
+    echo before >log.txt
+    "$TARNEL" sort list.txt -o "$name" 2>>log.txt || fail "-o $name 2>>log.txt"
+    [ "$(cat log.txt)" = "$(printf 'before\n%s' "$sorted")" ] || fail "-o $name 2>>log.txt gave '$(cat log.txt)'"
+done
+echo before >log.txt
+"$TARNEL" affix -p '> ' list.txt -o /dev/fd/3 3>>log.txt || fail "-o /dev/fd/3 3>>log.txt"
+[ "$(cat log.txt)" = "$(printf 'before\n> perro\r\n> Casa\r\n> árbol\r')" ] || fail "-o /dev/fd/3 3>>log.txt gave '$(cat log.txt)'"
+failure "tarnel: cannot create '/dev/fd/57': No such file or directory" sort list.txt -o /dev/fd/57
+
+# Another name of the file replaced (a hard link) keeps the previous content:
+# the command says so, and still succeeds.
+printf 'old\n' >h1.txt
+ln h1.txt h2.txt
+ln h1.txt h3.txt
+code=0
+"$TARNEL" sort list.txt -o h1.txt 2>err || code=$?
+[ "$code" -eq 0 ] || fail "a file with other names: exit code $code"
+[ "$(cat err)" = "tarnel: warning: 'h1.txt' is a new file; its 2 other hard links keep the previous content" ] ||
+    fail "a file with other names: said '$(cat err)'"
+[ "$(cat h1.txt)" = "$sorted" ] && [ "$(cat h2.txt)" = old ] || fail "the hard links: h1 '$(cat h1.txt)', h2 '$(cat h2.txt)'"
+"$TARNEL" sort list.txt -o h2.txt 2>err # h2 and h3 are the old file's names now
+[ "$(cat err)" = "tarnel: warning: 'h2.txt' is a new file; its other hard link keeps the previous content" ] ||
+    fail "a file with one other name: said '$(cat err)'"
+"$TARNEL" sort list.txt -o h2.txt 2>err
+[ ! -s err ] || fail "a file with no other name: said '$(cat err)'"
 
 # A line break inside an affix is the list's break, as the window saves it.
 printf 'a\r\nb\r\n' >crlf2.txt

@@ -119,6 +119,16 @@ TEST(Collator, ReadsALocaleNameAsUsersWriteIt) {
         {".foo", ".foo", false},
         {"@bar", "@bar", false},
         {"es_ES@", "es_ES@", false},
+        {"de_DE.UTF-8@@", "de_DE.UTF-8@@", false},
+        {"de_DE.@euro", "de_DE.@euro", false},
+        {"de_DE.", "de_DE.", false},
+        {"de_DE@eu-ro", "de_DE@eu-ro", false},
+        {"es@collation=bogus", "es@collation=bogus", false},
+        {"es-u-co-bogus", "es@collation=bogus", false},
+        {"es@collation=phonebook", "es@collation=phonebook", false},
+        {"es@collation=traditional@x", "es@collation=traditional@x", false},
+        {"zh@collation=pinyin", "zh@collation=pinyin", true},
+        {"de_DE.ISO-8859-15@euro", "de_DE", true},
         {"", "", true},
     };
     for (const auto& [name, id, known] : rows) {

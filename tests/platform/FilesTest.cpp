@@ -7,8 +7,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -224,6 +226,62 @@ TEST(Files, AnUnfinishedSaveHasNoNameInTheFolder) {
     }
     platform::allowUnnamedTemporaries(true);
     EXPECT_EQ(entries(), 0);
+}
+
+// A save killed before its rename leaves its temporary file (named ones at
+// any time, linked unnamed ones between the link and the rename). The next
+// save of the same target removes those, and leaves what is no such leftover:
+// a save still running, another target's, a user's own file, one just made.
+TEST(Files, ASaveRemovesWhatKilledSavesOfItsTargetLeft) {
+    TempDir dir;
+    const std::string target = dir.file("list.txt");
+    TempDir::write(target, "previous");
+    auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            found.insert(entry.path().filename().string());
+        return found;
+    };
+    platform::allowUnnamedTemporaries(false);
+    for (int kill = 0; kill < 2; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::AtomicFile file(target);
+            file.write("half");
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    const std::set<std::string> killed = names();
+    ASSERT_EQ(killed.size(), 3u) << "two killed saves, two files beside the target";
+    TempDir::write(dir.file(".list.txt.tarnel-Gap123"), "whole"); // killed before the rename
+    const std::set<std::string> kept = {"list.txt", ".list.txt.backup", ".list.txt.tarnel-",
+                                        ".list.txt.tarnel-Ab12Cd5", ".other.txt.tarnel-Ab12Cd",
+                                        ".list.txt.tarnel-Young1"};
+    for (const std::string& name : kept)
+        if (name != "list.txt" && name != ".list.txt.tarnel-Young1")
+            TempDir::write(dir.file(name), "mine");
+    TempDir::write(dir.file(".list.txt.tarnel-Young1"), ""); // made this instant, not yet locked
+    const std::set<std::string> before = names();
+    platform::AtomicFile running(target);
+    running.write("still saving");
+    std::set<std::string> withRunning = names();
+    ASSERT_EQ(withRunning.size(), before.size() + 1);
+    platform::allowUnnamedTemporaries(true);
+
+    platform::writeFileAtomically(target, "new");
+    EXPECT_EQ(TempDir::read(target), "new");
+    std::set<std::string> want = kept;
+    for (const std::string& name : withRunning)
+        if (!before.contains(name))
+            want.insert(name); // the running save's own
+    EXPECT_EQ(names(), want);
+    running.commit();
+    EXPECT_EQ(TempDir::read(target), "still saving") << "the running save was left whole";
+    EXPECT_EQ(names(), kept);
 }
 
 // A file replaced keeps who owns it and what is attached to it: another

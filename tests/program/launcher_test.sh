@@ -58,6 +58,16 @@ RECORD="$WORK/record" "$WORK/link" "$WORK/list.txt" "$WORK/a b" || fail "the ins
 [ "$(cat "$WORK/record" 2>/dev/null)" = "$WORK/alone/libexec/tarnel/tarnel-window|$WORK/list.txt|$WORK/a b|" ] ||
     fail "installed: the window program got '$(cat "$WORK/record" 2>/dev/null)'"
 
+# A name that is no file beside one that is: the window still opens, with
+# both, and says itself why the missing one does not open.
+for args in "$WORK/list.txt $WORK/falta.txt" "$WORK/falta.txt $WORK/list.txt"; do
+    rm -f "$WORK/record"
+    # shellcheck disable=SC2086
+    RECORD="$WORK/record" "$WORK/link" $args 2>"$WORK/err" || fail "$args: the window program did not start: $(cat "$WORK/err")"
+    [ "$(cat "$WORK/record" 2>/dev/null)" = "$WORK/alone/libexec/tarnel/tarnel-window|${args/ /|}|" ] ||
+        fail "$args: the window program got '$(cat "$WORK/record" 2>/dev/null)'"
+done
+
 # In the build tree the one beside it wins.
 mkdir -p "$WORK/build"
 cp "$TARNEL" "$WORK/build/tarnel"
