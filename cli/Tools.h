@@ -5,6 +5,7 @@
 #include "Arguments.h"
 #include "platform/Progress.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace cli {
@@ -13,6 +14,13 @@ namespace cli {
 struct ToolContext {
     const std::string& locale; // the collation's, resolved
     platform::Progress& progress;
+};
+
+// Input a command cannot take, found once it has read it: the message, and
+// exit status 2 as for bad usage, without the usage.
+class BadInput : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // Each throws platform::Failure, and writes nothing when it fails.
