@@ -22,10 +22,8 @@ std::string quoted(std::string_view text) {
     return platform::quotedPath(text);
 }
 
-
 // The text of an outline or a session file, read as every list is.
-lists::ListDocument readText(const std::string& name, const Command& command,
-                             std::string& shown) {
+lists::ListDocument readText(const std::string& name, const Command& command, std::string& shown) {
     const Input input(name);
     shown = input.shown();
     return lists::parseListBytes(readInput(input, command), input.shown(), command.encoding);
@@ -47,8 +45,7 @@ std::vector<tree::PreviewNode> sessionTree(const std::string& name, const Comman
     std::string shown;
     const lists::ListDocument text = readText(name, command, shown);
     tree::TreeTemplate t = tree::initialTemplate();
-    if (!tree::applySessionLines(
-            lists::LineList::fromSplitText(lists::splitLines(text.text)), t))
+    if (!tree::applySessionLines(lists::LineList::fromSplitText(lists::splitLines(text.text)), t))
         throw BadInput(quoted(shown) + " holds no tree template: it has fewer than 3 lines");
     return {tree::buildPreview(t)};
 }
@@ -111,9 +108,9 @@ void makeTree(const Command& command, const ToolContext&) {
     while (root.size() > 1 && root.ends_with('/'))
         root.pop_back(); // the walk puts a "/" before every name
     const std::vector<tree::PreviewNode> top =
-        command.outline ? outlineTree(*command.outline, command)
-                        : sessionTree(command.session.value_or(std::string(tree::sessionFileName)),
-                                      command);
+        command.outline
+            ? outlineTree(*command.outline, command)
+            : sessionTree(command.session.value_or(std::string(tree::sessionFileName)), command);
     if (const auto escape = tree::firstEscape(root, top))
         throw BadInput(escape->throughLink
                            ? quoted(escape->path) + " leads out of " + quoted(root) +

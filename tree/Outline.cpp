@@ -28,8 +28,8 @@ std::optional<std::string> levelOf(std::string_view indent, char& kind, size_t& 
         return kind == '\t' ? "it is indented with spaces, the lines before with tabs"
                             : "it is indented with tabs, the lines before with spaces";
     if (indent.size() % unit != 0)
-        return "it is indented by " + std::to_string(indent.size()) + " spaces, not a multiple of " +
-               std::to_string(unit) + " (the spaces of one level)";
+        return "it is indented by " + std::to_string(indent.size()) +
+               " spaces, not a multiple of " + std::to_string(unit) + " (the spaces of one level)";
     level = indent.size() / unit;
     return std::nullopt;
 }
