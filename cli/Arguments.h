@@ -52,10 +52,10 @@ struct Command {
     bool countOnly = false; // compare: how many lines each action gives
     bool zeroTerminated = false; // lines end at NUL, bytes as they are, as find -print0 writes
     bool progress = false;  // a progress bar on a terminal's standard error
-    std::string root;                   // tree: the directory the tree is made under
-    std::optional<std::string> outline; // tree: an outline, instead of the session file
-    std::optional<std::string> session; // tree: another session file than the current folder's
-    bool dryRun = false;                // tree: write the tree, make nothing
+    std::string root{};     // tree: the directory the tree is made under
+    std::optional<std::string> outline{}; // tree: an outline, instead of the session file
+    std::optional<std::string> session{}; // tree: another session file than the current folder's
+    bool dryRun = false;                  // tree: write the tree, make nothing
 };
 
 struct Arguments {
