@@ -44,11 +44,12 @@ struct Option {
 };
 
 constexpr Tools everyTool = Tools::all();
+constexpr Tools listTools = everyTool.except(Tool::Tree); // each writes a list or counts lines
 constexpr Tools collating{Tool::Compare, Tool::Sort, Tool::Dedupe};
 constexpr Tools comparing{Tool::Compare, Tool::Dedupe};
 constexpr Tools keeping{Tool::Sort, Tool::Dedupe};
-constexpr Tools writing = everyTool.except(Tool::Count);
-constexpr Tools splitting = everyTool.except(Tool::Affix);
+constexpr Tools writing = listTools.except(Tool::Count);
+constexpr Tools splitting = listTools.except(Tool::Affix);
 
 // What an option sets in the command; false when its value is not one it takes.
 constexpr Option options[] = {
@@ -93,8 +94,14 @@ constexpr Option options[] = {
      [](Command& c, const std::string& v) { return c.prefix = v, true; }},
     {'s', "suffix", true, Tools{Tool::Affix},
      [](Command& c, const std::string& v) { return c.suffix = v, true; }},
-    {0, "progress", false, everyTool,
+    {0, "progress", false, listTools,
      [](Command& c, const std::string&) { return c.progress = true; }},
+    {0, "outline", true, Tools{Tool::Tree},
+     [](Command& c, const std::string& v) { return c.outline = v, true; }},
+    {0, "session", true, Tools{Tool::Tree},
+     [](Command& c, const std::string& v) { return c.session = v, true; }},
+    {'n', "dry-run", false, Tools{Tool::Tree},
+     [](Command& c, const std::string&) { return c.dryRun = true; }},
 };
 
 Arguments usage(std::optional<Tool> tool, std::string error) {
@@ -118,6 +125,16 @@ bool exists(const char* path) {
 // The operands of a command, read into it; an error text, or "".
 std::string takeOperands(Command& command, const std::vector<std::string>& operands) {
     const Operands kind = commandOf(command.tool).operands;
+    if (kind == Operands::Directory) {
+        if (operands.size() != 1)
+            return operands.empty() ? "missing ROOT" : "unexpected argument " + quoted(operands[1]);
+        if (operands[0].empty())
+            return "the root directory has no name";
+        if (command.outline && command.session)
+            return "--outline and --session cannot go together";
+        command.root = operands[0];
+        return {};
+    }
     if (kind == Operands::Lists) {
         if (operands.empty())
             return "missing LIST";

@@ -12,7 +12,7 @@ namespace cli {
 
 // The commands; cli/Commands.cpp holds the table of them, a row for each in
 // this order.
-enum class Tool { Compare, Sort, Affix, Dedupe, Count };
+enum class Tool { Compare, Sort, Affix, Dedupe, Count, Tree };
 
 // The actions of the comparison, by their command-line names: the window's
 // four, and the union of both lists.
@@ -52,6 +52,10 @@ struct Command {
     bool countOnly = false; // compare: how many lines each action gives
     bool zeroTerminated = false; // lines end at NUL, bytes as they are, as find -print0 writes
     bool progress = false;  // a progress bar on a terminal's standard error
+    std::string root{};     // tree: the directory the tree is made under
+    std::optional<std::string> outline{}; // tree: an outline, instead of the session file
+    std::optional<std::string> session{}; // tree: another session file than the current folder's
+    bool dryRun = false;                  // tree: write the tree, make nothing
 };
 
 struct Arguments {

@@ -49,15 +49,41 @@ How many lines each LIST has, and their total when there are more than one; a
 last line without a line break counts.
 )",
      Operands::Lists, count},
+    {Tool::Tree, "tree", "tarnel tree [OPTION...] [--outline FILE] [--dry-run] ROOT",
+     "make a tree of directories: the window's template, or an outline",
+     R"(
+Makes under ROOT the directories of the tree template that the session file
+Tarnelv1.INI of the current folder keeps (or the file --session names), by the
+rules of the window's "Crear directorios": the base name, then each level-2
+name and inside it each level-3 name, with their prefixes and suffixes (the
+"heredar" boxes unchecked), blank names skipped. With --outline the tree is an
+indented outline of any depth: one name a line, each level one tab, or one
+same number of spaces, deeper than its parent's name.
+
+Nothing is asked. A directory that exists is left as it is, nothing is made in
+it, and it is named on standard error; as after the window's "No", the names
+after it in its list are not made either, and the walk goes on with the next
+name of its parent's list. A directory that cannot be made stops the same way.
+A name with a ".." part, an outline's name holding "/", or a name that leads
+out of ROOT through a symbolic link is refused before anything is made.
+
+The session file and the outline are read as every list is (see tarnel
+--help); FILE given as - is read from standard input.
+
+Exit status: 0 done, 1 a file could not be read or a directory could not be
+made (the first one is named, with the system's reason; what was made stays),
+2 bad usage, or a tree refused before anything was made.
+)",
+     Operands::Directory, makeTree},
 };
 
-// A row for every tool, in the order of Tool (Count the last), so that a
+// A row for every tool, in the order of Tool (Tree the last), so that a
 // tool's row is found by its value.
 constexpr bool everyToolInOrder() {
     for (size_t i = 0; i < std::size(table); ++i)
         if (table[i].tool != static_cast<Tool>(i))
             return false;
-    return std::size(table) == static_cast<size_t>(Tool::Count) + 1;
+    return std::size(table) == static_cast<size_t>(Tool::Tree) + 1;
 }
 static_assert(everyToolInOrder());
 

@@ -4,6 +4,7 @@
 
 #include "Arguments.h"
 #include "Tools.h"
+#include "Tree.h"
 
 #include <span>
 #include <string_view>
@@ -15,6 +16,7 @@ enum class Operands {
     List,              // LIST
     Lists,             // LIST...
     ActionAndTwoLists, // ACTION LIST1 LIST2
+    Directory,         // ROOT
 };
 
 struct CommandSpec {

@@ -68,6 +68,15 @@ constexpr OptionHelp optionHelps[] = {
     {"--progress", R"(      --progress      show a progress bar on standard error, when that is a
                       terminal
 )"},
+    {"--outline", R"(      --outline FILE  make the tree of the indented outline FILE instead
+)"},
+    {"--session", R"(      --session FILE  take the template from the session file FILE instead of
+                      the current folder's Tarnelv1.INI
+)"},
+    {"--dry-run", R"(  -n, --dry-run       make nothing; write the tree that would be made, one
+                      path a line, indented by level, with (exists) after a
+                      directory that exists
+)"},
 };
 
 std::string optionsOf(Tool tool) {
@@ -131,6 +140,8 @@ std::string usageText(std::optional<Tool> tool) {
 
 std::string helpText(std::optional<Tool> tool) {
     std::string text = usageText(tool);
+    if (tool && commandOf(*tool).operands == Operands::Directory)
+        return text + commandOf(*tool).help + optionsOf(*tool); // it says its own exit status
     if (tool)
         return text + commandOf(*tool).help + optionsOf(*tool) + listsAndExit();
     text += R"(

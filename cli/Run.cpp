@@ -29,11 +29,16 @@ int usageError(std::optional<Tool> tool, const std::string& why) {
     return 2;
 }
 
-// Runs a command; the one-line message of a failure escaping it.
-std::optional<std::string> failureOf(const std::function<void()>& command) {
+// Runs a command; the one-line message of a failure escaping it, and into
+// status the exit status it gives.
+std::optional<std::string> failureOf(const std::function<void()>& command, int& status) {
+    status = 1;
     try {
         command();
         return std::nullopt;
+    } catch (const BadInput& bad) {
+        status = 2;
+        return std::string(bad.what());
     } catch (const platform::Failure& failure) {
         return failure.commandLineMessage();
     } catch (const std::bad_alloc&) {
@@ -78,14 +83,17 @@ std::optional<int> run(int argc, const char* const argv[]) {
         return usageError(command.tool, "unknown locale " + platform::quotedPath(*command.locale));
 
     platform::Progress progress;
-    const std::optional<std::string> failure = failureOf([&] {
-        ProgressBar bar(progress, command.progress, STDERR_FILENO);
-        commandOf(command.tool).run(command, {locale, progress, [&bar] { bar.stop(); }});
-    });
+    int status = 1;
+    const std::optional<std::string> failure = failureOf(
+        [&] {
+            ProgressBar bar(progress, command.progress, STDERR_FILENO);
+            commandOf(command.tool).run(command, {locale, progress, [&bar] { bar.stop(); }});
+        },
+        status);
     if (!failure)
         return 0;
     print(stderr, "tarnel: " + *failure + "\n");
-    return 1;
+    return status;
 }
 
 } // namespace cli

@@ -6,6 +6,7 @@
 #include "platform/Progress.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace cli {
@@ -18,6 +19,13 @@ struct ToolContext {
     // output, a pipe, a terminal), which may show on the progress bar's
     // terminal: it erases the bar.
     std::function<void()> beforeStream = {};
+};
+
+// Input a command cannot take, found once it has read it: the message, and
+// exit status 2 as for bad usage, without the usage.
+class BadInput : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // Each throws platform::Failure, and writes nothing when it fails.

@@ -120,4 +120,8 @@ void createTree(const std::string& root, const TreeTemplate& t, platform::FileSy
         reportNotCreated(dialogs, walk.firstFailure());
 }
 
+bool climbsOutOfItsParent(std::string_view levelName) {
+    return leavesItsParent(levelName);
+}
+
 } // namespace tree

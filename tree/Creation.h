@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 
 #include <string>
+#include <string_view>
 
 namespace tree {
 
@@ -20,5 +21,9 @@ namespace tree {
 // root: it is named in a message and nothing is created.
 void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
                 platform::Dialogs& dialogs);
+
+// The rule createTree refuses a name by: one of its parts between slashes is
+// "..", so that the directory would lie outside its parent.
+bool climbsOutOfItsParent(std::string_view levelName);
 
 } // namespace tree

@@ -2,8 +2,11 @@
 // binary writes the bytes the window saves after the same tool.
 
 #include "app/Unit1.h"
+#include "platform/Failure.h"
+#include "platform/FileSystem.h"
 #include "support/ContextMenu.h"
 #include "support/FormControls.h"
+#include "support/InitialSession.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "widgets/RadioGroup.h"
@@ -14,6 +17,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 using testing_support::TempDir;
 
 namespace {
@@ -23,9 +29,12 @@ struct Process {
     std::string out, err;
 };
 
-// The real binary with these arguments, stdin given.
-Process tarnel(const std::vector<std::string>& arguments, const std::string& stdinBytes = {}) {
+// The real binary with these arguments, stdin given, in directory (else here).
+Process tarnel(const std::vector<std::string>& arguments, const std::string& stdinBytes = {},
+               const std::string& directory = {}) {
     QProcess process;
+    if (!directory.empty())
+        process.setWorkingDirectory(QString::fromStdString(directory));
     QStringList list;
     for (const std::string& a : arguments)
         list << QString::fromStdString(a);
@@ -193,6 +202,100 @@ TEST_F(AgainstWindow, AnOutputFileGetsTheBytesOfStandardOutput) {
     const Process inPlace = tarnel({"sort", list, "-o", list});
     EXPECT_EQ(inPlace.code, 0) << inPlace.err;
     EXPECT_EQ(TempDir::read(list), "árbol\r\nCasa\r\nperro\r\n");
+}
+
+// Every directory under root, relative to it; links are not followed.
+std::set<std::string> directoriesUnder(const std::string& root) {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_directory() && !entry.is_symlink())
+            found.insert(entry.path().lexically_relative(root).string());
+    return found;
+}
+
+// "Crear directorios" in a window started in one folder, with a No to every
+// question, and tarnel tree run in another folder holding the same session
+// file: the same directories, and the command line names each directory the
+// window asked about.
+TEST_F(AgainstWindow, TreeMakesTheFoldersTheWindowMakesFromTheSameSessionFile) {
+    const std::string separator = "*-*-*-*-*-*-*-*-*-*-*";
+    auto utf16 = [](const std::string& text) {
+        const std::u16string wide = QString::fromStdString(text).toStdU16String();
+        std::string bytes = "\xff\xfe";
+        for (const char16_t c : wide)
+            bytes += {static_cast<char>(c & 0xff), static_cast<char>(c >> 8)};
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string session;
+        std::vector<std::string> existing; // folders there before, relative
+    } rows[] = {
+        {"the initial template", testing_support::initialSessionBytes, {}},
+        {"the base exists", testing_support::initialSessionBytes, {"pre1basepost1/pre2item1post2"}},
+        {"names twice, blank names and a level-3 name under a missing folder",
+         "base\nA \n\nB\n\n\nuno\n  \ndos\nuno\ntres\n" + separator + "\nx\nVentas/2025\nx\ny\n",
+         {}},
+        {"a level-2 name under a missing folder, in UTF-16",
+         utf16("Año\r\n\r\n\r\n\r\n\r\n\r\n\r\nuno\r\nfalta/dos\r\ntres\r\n" + separator +
+               "\r\nNiño\r\n"),
+         {}},
+        {"Windows-1252 names, a level-3 name twice",
+         "a\xf1o\r\n\r\n\r\n\xe1\r\n\r\n\r\n\r\nuno\r\ndos\r\n" + separator +
+             "\r\nni\xf1o\r\nx\r\nni\xf1o\r\nz\r\n",
+         {}},
+        {"three lines only", "b\np\ns\n", {}},
+    };
+    for (const auto& row : rows) {
+        TempDir windowDir, lineDir;
+        for (const TempDir* folder : {&windowDir, &lineDir}) {
+            TempDir::write(folder->file("Tarnelv1.INI"), row.session);
+            for (const std::string& path : row.existing)
+                std::filesystem::create_directories(folder->file(path));
+        }
+        const std::string here = platform::currentDirectory();
+        testing_support::ScriptedDialogs noToAll;
+        {
+            TForm1 started(&noToAll, windowDir.path());
+            testing_support::FormControls controls(started);
+            controls.BitBtn8->click();
+        }
+        platform::setCurrentDirectory(here);
+
+        const Process line = tarnel({"tree", lineDir.path()}, {}, lineDir.path());
+        EXPECT_EQ(directoriesUnder(lineDir.path()), directoriesUnder(windowDir.path())) << row.name;
+        EXPECT_FALSE(directoriesUnder(lineDir.path()).empty()) << row.name;
+
+        // Each directory the window asked about is named as left; one it
+        // could not make (not one it asked about) is the command's failure.
+        auto inLineDir = [&](const std::string& text, const std::string& start,
+                             std::string_view end) {
+            return lineDir.path() +
+                   text.substr(start.size(), text.find(end, start.size()) - start.size());
+        };
+        std::string said;
+        std::set<std::string> asked;
+        for (const std::string& question : noToAll.confirmations) {
+            const std::string path =
+                inLineDir(question, "El directorio " + windowDir.path(), " ya existe");
+            asked.insert(path);
+            said += "tarnel: " + platform::quotedPath(path) + " exists; left as it is\n";
+        }
+        std::string failed;
+        const std::string notMade = "No se pudo crear el directorio " + windowDir.path();
+        for (const std::string& message : noToAll.messages)
+            if (const std::string path = inLineDir(message + "\n", notMade, "\n");
+                !asked.count(path))
+                failed = path;
+        EXPECT_EQ(line.code, failed.empty() ? 0 : 1) << row.name << ": " << line.err;
+        EXPECT_TRUE(line.err.starts_with(said)) << row.name << ": " << line.err;
+        if (!failed.empty()) {
+            EXPECT_TRUE(
+                line.err.substr(said.size())
+                    .starts_with("tarnel: cannot create " + platform::quotedPath(failed) + ": "))
+                << row.name << ": " << line.err;
+        }
+    }
 }
 
 } // namespace

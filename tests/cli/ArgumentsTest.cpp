@@ -105,6 +105,32 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
     }
 }
 
+TEST(Arguments, ReadsTheTreeCommandsRootAndWhereItsTreeComesFrom) {
+    const struct {
+        std::vector<const char*> argv;
+        std::string root;
+        std::optional<std::string> outline, session;
+        bool dryRun;
+    } rows[] = {
+        {{"tree", "out"}, "out", {}, {}, false},
+        {{"tree", "--outline", "-", "-n", "out/"}, "out/", "-", {}, true},
+        {{"tree", "/", "--session=otro.ini", "--dry-run"}, "/", {}, "otro.ini", true},
+        {{"tree", "--encoding", "cp1252", "--outline=t.txt", "--", "-n"}, "-n", "t.txt", {}, false},
+    };
+    for (const auto& row : rows) {
+        std::vector<const char*> argv{"tarnel"};
+        argv.insert(argv.end(), row.argv.begin(), row.argv.end());
+        const Arguments got = cli::parseArguments(static_cast<int>(argv.size()), argv.data());
+        ASSERT_EQ(got.kind, Kind::Run) << row.root << ": " << got.error;
+        EXPECT_EQ(got.command.tool, Tool::Tree);
+        EXPECT_EQ(got.command.root, row.root);
+        EXPECT_EQ(got.command.outline, row.outline) << row.root;
+        EXPECT_EQ(got.command.session, row.session) << row.root;
+        EXPECT_EQ(got.command.dryRun, row.dryRun) << row.root;
+        EXPECT_TRUE(got.command.lists.empty()) << row.root;
+    }
+}
+
 TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
     struct Row {
         std::vector<const char*> argv;
@@ -138,6 +164,18 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"-o", "x"}, std::nullopt, "unknown option '-o'"},
         {{"compair", "both", "a", "b"}, std::nullopt, "'compair' is neither a command nor a file"},
         {{"srot"}, std::nullopt, "'srot' is neither a command nor a file"},
+        {{"tree"}, Tool::Tree, "missing ROOT"},
+        {{"tree", "a", "b"}, Tool::Tree, "unexpected argument 'b'"},
+        {{"tree", ""}, Tool::Tree, "the root directory has no name"},
+        {{"tree", "--outline", "o", "--session", "s", "r"},
+         Tool::Tree,
+         "--outline and --session cannot go together"},
+        {{"tree", "r", "--outline"}, Tool::Tree, "option '--outline' needs a value"},
+        {{"tree", "-o", "x", "r"}, Tool::Tree, "unknown option '-o'"},
+        {{"tree", "--progress", "r"}, Tool::Tree, "unknown option '--progress'"},
+        {{"tree", "-z", "r"}, Tool::Tree, "unknown option '-z'"},
+        {{"sort", "--dry-run", "a"}, Tool::Sort, "unknown option '--dry-run'"},
+        {{"count", "--outline", "o", "a"}, Tool::Count, "unknown option '--outline'"},
     };
     for (const Row& row : rows) {
         std::vector<const char*> argv{"tarnel"};
@@ -247,11 +285,14 @@ TEST(ProgressBar, FillsInProportionAndStaysInItsWidth) {
 
 TEST(Help, EveryHelpStartsWithItsUsageAndNamesItsOptions) {
     const std::pair<std::optional<Tool>, std::vector<std::string>> rows[] = {
-        {std::nullopt, {"compare", "sort", "affix", "dedupe", "count", "--version", "--help"}},
+        {std::nullopt,
+         {"compare", "sort", "affix", "dedupe", "count", "tree", "--version", "--help"}},
         {Tool::Compare,
          {"1-not-2", "2-not-1", "both", "only-one", "union", "--output", "--locale", "--progress"}},
         {Tool::Sort, {"--reversed", "--output", "--locale", "--progress"}},
         {Tool::Affix, {"--prefix", "--suffix", "--output", "--progress"}},
+        {Tool::Tree,
+         {"ROOT", "Tarnelv1.INI", "--outline", "--session", "--dry-run", "Exit status"}},
     };
     for (const auto& [tool, names] : rows) {
         const std::string usage = cli::usageText(tool);
@@ -281,7 +322,8 @@ TEST(Help, TheHelpsAndTheManPageNameEveryOptionOfTheParsersTable) {
             out += c == '-' ? std::string("\\-") : std::string(1, c);
         return out;
     };
-    for (const Tool tool : {Tool::Compare, Tool::Sort, Tool::Affix, Tool::Dedupe, Tool::Count}) {
+    for (const Tool tool :
+         {Tool::Compare, Tool::Sort, Tool::Affix, Tool::Dedupe, Tool::Count, Tool::Tree}) {
         const std::string help = cli::helpText(tool);
         EXPECT_NE(manPage.find(std::string(".B tarnel ") + cli::toolName(tool)), std::string::npos)
             << cli::toolName(tool);

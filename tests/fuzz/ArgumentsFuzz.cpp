@@ -29,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case cli::Tool::Count:
             fuzz::check(lists >= 1, "count has its lists");
             break;
+        case cli::Tool::Tree:
+            fuzz::check(lists == 0 && !parsed.command.root.empty(), "tree has its root alone");
+            fuzz::check(!(parsed.command.outline && parsed.command.session),
+                        "a tree comes from one source");
+            break;
         default:
             fuzz::check(lists == 1, "a command has its list");
         }
