@@ -4,6 +4,7 @@
 #include "PageKeys.h"
 #include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
+#include "platform/LocaleName.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -90,7 +91,7 @@ void ComparePage::showCompared(
     started.start();
     std::optional<platform::Collator> caseSensitive;
     if (caseSensitive_->isChecked())
-        caseSensitive.emplace(platform::Collator::localeFromEnvironment(),
+        caseSensitive.emplace(platform::localeFromEnvironment(),
                               platform::CollatorOptions{true, false});
     const platform::Collator& collator = caseSensitive ? *caseSensitive : context_.collator;
     const std::string_view text1 = list1_.text();

@@ -10,6 +10,7 @@
 #include "platform/QtText.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
+#include "platform/LocaleName.h"
 
 #include <filesystem>
 #include <functional>
@@ -88,7 +89,7 @@ void ListPane::applyTool(lists::ListTool tool) {
         started.start();
         std::optional<platform::Collator> numeric;
         if (tool == lists::ListTool::NaturalOrder)
-            numeric.emplace(platform::Collator::localeFromEnvironment(),
+            numeric.emplace(platform::localeFromEnvironment(),
                             platform::CollatorOptions{false, true});
         const platform::Collator& collator = numeric ? *numeric : context_.collator;
         const std::string_view list = text();

@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "widgets/EnterClicksButtons.h"
 #include "widgets/QtDialogs.h"
+#include "platform/LocaleName.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       openDialog_(dialogs_, platform::FileDialogKind::Open),
       saveDialog_(dialogs_, platform::FileDialogKind::Save),
-      collator_(platform::Collator::localeFromEnvironment()), context_{dialogs_,     openDialog_,
+      collator_(platform::localeFromEnvironment()), context_{dialogs_,     openDialog_,
                                                                        saveDialog_, collator_,
                                                                        this,        {}} {
     buildWindow(startDirectory.empty() ? platform::currentDirectory() : std::move(startDirectory));

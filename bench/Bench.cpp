@@ -25,6 +25,7 @@
 
 #include "lists/Affix.h"
 #include "lists/Sort.h"
+#include "platform/LocaleName.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,7 @@ constexpr lists::CompareAction actions[] = {
 int compare(int action, const std::string& path1, const std::string& path2,
             const std::string& out) {
     bench::Stopwatch watch;
-    const platform::Collator collator(platform::Collator::localeFromEnvironment());
+    const platform::Collator collator(platform::localeFromEnvironment());
     const bench::Lap setup = watch.lap();
     if (action < 0 || action > 3) {
         std::fprintf(stderr, "no such action: %d\n", action);
@@ -75,7 +76,7 @@ int compare(int action, const std::string& path1, const std::string& path2,
 
 int sort(int mode, const std::string& path, const std::string& out) {
     bench::Stopwatch watch;
-    const platform::Collator collator(platform::Collator::localeFromEnvironment());
+    const platform::Collator collator(platform::localeFromEnvironment());
     const bench::Lap setup = watch.lap();
     const bench::List input(path);
     const bench::Lap read = watch.lap();

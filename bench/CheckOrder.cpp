@@ -2,6 +2,7 @@
 
 #include "BenchSupport.h"
 #include "platform/Collator.h"
+#include "platform/LocaleName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -77,7 +78,7 @@ std::vector<std::string> tiesInByteOrder(std::vector<std::string> lines,
 } // namespace
 
 int checkOrder(int mode, const std::string& oursPath, const std::string& peerPath) {
-    const platform::Collator collator(platform::Collator::localeFromEnvironment());
+    const platform::Collator collator(platform::localeFromEnvironment());
     const List oursList(oursPath), peerList(peerPath);
     const std::vector<std::string> ours(oursList.lines.begin(), oursList.lines.end());
     const std::vector<std::string> peer(peerList.lines.begin(), peerList.lines.end());

@@ -12,6 +12,7 @@
 #include "platform/Collator.h"
 #include "tree/SessionFile.h"
 #include "widgets/ListArea.h"
+#include "platform/LocaleName.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -247,7 +248,7 @@ int windowBench(const std::vector<std::string>& a) {
     form.show();
     settle();
     const Lap startup = watch.lap();
-    const platform::Collator collator(platform::Collator::localeFromEnvironment());
+    const platform::Collator collator(platform::localeFromEnvironment());
     const size_t n = a.size();
 
     if (n == 5 && a[0] == "compare") {

@@ -7,6 +7,7 @@
 #include "platform/Collator.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/LocaleName.h"
 
 #include <cstdio>
 #include <exception>
@@ -77,10 +78,10 @@ std::optional<int> run(int argc, const char* const argv[]) {
         break;
     }
     const Command& command = arguments.command;
-    const std::string locale = command.locale ? platform::Collator::localeFromName(*command.locale)
-                                              : platform::Collator::localeFromEnvironment();
+    const std::string locale = command.locale ? platform::localeFromName(*command.locale)
+                                              : platform::localeFromEnvironment();
     // An empty name is no locale here, though an empty variable means none set.
-    if (command.locale && (command.locale->empty() || !platform::Collator::knownLocale(locale)))
+    if (command.locale && (command.locale->empty() || !platform::knownLocale(locale)))
         return usageError(command.tool, "unknown locale " + platform::quotedPath(*command.locale));
 
     platform::Progress progress;

@@ -1,8 +1,11 @@
 #pragma once
-// Case-insensitive linguistic comparison under the user's locale: an ICU
-// collator at secondary strength ('Casa' = 'casa', 'arbol' != 'árbol').
+// Linguistic comparison of lines under a locale: an ICU collator at secondary
+// strength by default ('Casa' = 'casa', 'arbol' != 'árbol'), at tertiary
+// strength when case counts, and with numbers compared by value when asked.
 // Two lines are equal exactly when their sort keys are equal, so look-ups can
-// hash keys and sorts can compare them as bytes.
+// hash keys and sorts can compare them as bytes. For the lines of a locale's
+// simple alphabet the collator gives cheaper stand-ins (equality forms, order
+// keys), each checked against the sort keys when the collator is made.
 
 #include <memory>
 #include <string>
@@ -17,6 +20,11 @@ U_NAMESPACE_END
 
 namespace platform {
 
+namespace collation {
+struct SimpleAlphabet;
+struct OrderTable;
+} // namespace collation
+
 // Rules beside the locale's, for the list tools that ask for them.
 struct CollatorOptions {
     bool caseSensitive = false; // 'Casa' != 'casa' (tertiary strength)
@@ -25,19 +33,6 @@ struct CollatorOptions {
 
 class Collator {
   public:
-    // The ICU locale id for LC_ALL, else LC_COLLATE, else LANG; "" (root order)
-    // for C, POSIX, nothing set or a name knownLocale refuses.
-    static std::string localeFromEnvironment();
-    // The ICU locale id for a locale name as users write it: glibc's
-    // language[_territory][.codeset][@modifier] ("sr_RS.UTF-8@latin" gives
-    // "sr_Latn_RS"), ICU's ids ("de@collation=phonebook"), BCP 47 tags
-    // ("es-u-co-trad"); "" for C, POSIX, root and und. Anything else comes back
-    // unchanged, for knownLocale to refuse.
-    static std::string localeFromName(std::string_view name);
-    // Whether an ICU locale id is well formed and names a language ICU knows;
-    // "" (root) is known.
-    static bool knownLocale(const std::string& icuLocale);
-
     // A collator for an ICU locale id; "" gives the root order.
     explicit Collator(const std::string& icuLocale, CollatorOptions options = {});
     ~Collator();
@@ -92,8 +87,8 @@ class Collator {
     size_t simpleOrderKeyRoom(size_t lineSize) const;
 
   private:
-    struct SimpleAlphabet;
-    struct OrderTable;
+    using SimpleAlphabet = collation::SimpleAlphabet;
+    using OrderTable = collation::OrderTable;
     // The alphabet, the equality forms' and the order table.
     using Tables =
         std::tuple<std::shared_ptr<const SimpleAlphabet>, std::shared_ptr<const SimpleAlphabet>,

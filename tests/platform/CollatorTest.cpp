@@ -1,5 +1,6 @@
 #include "platform/Collator.h"
 #include "support/RowName.h"
+#include "platform/LocaleName.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(Collator, LocaleComesFromTheEnvironmentInOrder) {
         const char* values[] = {row.all, row.collate, row.lang};
         for (int i = 0; i < 3; ++i)
             values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
-        EXPECT_EQ(platform::Collator::localeFromEnvironment(), row.expected);
+        EXPECT_EQ(platform::localeFromEnvironment(), row.expected);
     }
     for (int i = 0; i < 3; ++i)
         had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);
@@ -132,22 +133,22 @@ TEST(Collator, ReadsALocaleNameAsUsersWriteIt) {
         {"", "", true},
     };
     for (const auto& [name, id, known] : rows) {
-        EXPECT_EQ(platform::Collator::localeFromName(name), id) << name;
-        EXPECT_EQ(platform::Collator::knownLocale(id), known) << name;
+        EXPECT_EQ(platform::localeFromName(name), id) << name;
+        EXPECT_EQ(platform::knownLocale(id), known) << name;
     }
 }
 
 // The modifier and the keywords change the order, not only the name.
 TEST(Collator, ModifiersAndKeywordsGiveTheirOwnRules) {
     using platform::Collator;
-    const Collator latin(Collator::localeFromName("sr_RS.UTF-8@latin"));
+    const Collator latin(platform::localeFromName("sr_RS.UTF-8@latin"));
     EXPECT_LT(latin.sortKey("cz"), latin.sortKey("ča")) << "č is a letter of its own after c";
-    const Collator cyrillic(Collator::localeFromName("sr_RS"));
+    const Collator cyrillic(platform::localeFromName("sr_RS"));
     EXPECT_LT(cyrillic.sortKey("ж"), cyrillic.sortKey("z")) << "Cyrillic first";
     EXPECT_LT(latin.sortKey("z"), latin.sortKey("ж"));
-    const Collator traditional(Collator::localeFromName("es@collation=traditional"));
+    const Collator traditional(platform::localeFromName("es@collation=traditional"));
     EXPECT_LT(traditional.sortKey("cz"), traditional.sortKey("cha")) << "ch after c";
-    const Collator modern(Collator::localeFromName("es"));
+    const Collator modern(platform::localeFromName("es"));
     EXPECT_LT(modern.sortKey("cha"), modern.sortKey("cz"));
 }
 
@@ -162,8 +163,8 @@ TEST(Collator, KnowsEveryGlibcLocaleName) {
         if (name.empty() || name[0] == '#')
             continue;
         ++names;
-        EXPECT_TRUE(platform::Collator::knownLocale(platform::Collator::localeFromName(name)))
-            << name << " gives " << platform::Collator::localeFromName(name);
+        EXPECT_TRUE(platform::knownLocale(platform::localeFromName(name)))
+            << name << " gives " << platform::localeFromName(name);
     }
     EXPECT_GT(names, 0);
 }
