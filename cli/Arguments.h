@@ -84,8 +84,11 @@ Arguments parseArguments(int argc, const char* const argv[]);
 std::optional<OutputEncoding> outputEncodingFromName(std::string_view name);
 
 // The long names of the options a tool takes ("--output", ...), from the one
-// table the parser reads, so that the helps and the man page can be held to it.
+// table the parser reads, so that the man page can be held to it.
 std::vector<std::string> optionNames(Tool tool);
+
+// The help lines of the options a tool takes, from the same table, in its order.
+std::string optionHelp(Tool tool);
 
 // The command-line name of a tool ("compare") and of an action ("1-not-2").
 const char* toolName(Tool tool);
