@@ -42,7 +42,18 @@ struct Option {
     Tools tools;
     const char* help; // its lines in the help of a tool that takes it
     bool (*apply)(Command&, const std::string& value); // nothing for --help
+    // Why a value apply refused is wrong; nothing: "unknown value" for the option.
+    std::string (*refusal)(std::string_view value) = nullptr;
 };
+
+// An argument as a message shows it: quoted, on one line.
+std::string quoted(std::string_view argument) {
+    return platform::quotedPath(argument);
+}
+
+std::string unknownEncoding(std::string_view name) {
+    return "unknown encoding " + quoted(name);
+}
 
 constexpr Tools everyTool = Tools::all();
 constexpr Tools listTools = everyTool.except(Tool::Tree); // each writes a list or counts lines
@@ -66,7 +77,8 @@ constexpr Option options[] = {
      [](Command& c, const std::string& v) {
          c.encoding = v == "auto" ? std::nullopt : platform::encodingFromName(v);
          return v == "auto" || c.encoding.has_value();
-     }},
+     },
+     unknownEncoding},
     {0, "output-encoding", true, writing,
      R"(      --output-encoding NAME
                       write the result in encoding NAME, with a byte-order mark
@@ -74,7 +86,8 @@ constexpr Option options[] = {
 )",
      [](Command& c, const std::string& v) {
          return (c.outputEncoding = outputEncodingFromName(v)).has_value();
-     }},
+     },
+     unknownEncoding},
     {0, "locale", true, collating,
      R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
                       sr_RS@latin, de@collation=phonebook, es-u-co-trad, C...)
@@ -170,11 +183,6 @@ Arguments usage(std::optional<Tool> tool, std::string error) {
     result.tool = tool;
     result.error = std::move(error);
     return result;
-}
-
-// An argument as a message shows it: quoted, on one line.
-std::string quoted(std::string_view argument) {
-    return platform::quotedPath(argument);
 }
 
 bool exists(const char* path) {
@@ -298,7 +306,9 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             return result;
         }
         if (!option->apply(command, value))
-            fail("unknown encoding " + quoted(value)); // the only values an option refuses
+            fail(option->refusal
+                     ? option->refusal(value)
+                     : "unknown value " + quoted(value) + " for --" + std::string(option->name));
     }
     if (error.empty())
         error = takeOperands(command, operands);

@@ -157,6 +157,8 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"sort", "--rev", "a"}, Tool::Sort, "unknown option '--rev'"},
         {{"sort", "a", "-o"}, Tool::Sort, "option '-o' needs a value"},
         {{"sort", "a", "-o", ""}, Tool::Sort, "the output file has no name"},
+        {{"sort", "--encoding", "klingon", "a"}, Tool::Sort, "unknown encoding 'klingon'"},
+        {{"sort", "--output-encoding=utf-7", "a"}, Tool::Sort, "unknown encoding 'utf-7'"},
         {{"affix", "a", "--suffix"}, Tool::Affix, "option '--suffix' needs a value"},
         {{"affix", "-r", "a"}, Tool::Affix, "unknown option '-r'"},
         {{"affix", "--locale", "de", "a"}, Tool::Affix, "unknown option '--locale'"},
