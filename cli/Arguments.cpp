@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 
+#include "lists/CompareActions.h"
 #include "platform/Failure.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@
 
 namespace cli {
 namespace {
-
-constexpr std::array actions{Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
-                             Action::OnlyOne, Action::Union};
 
 // The commands an option applies to.
 class Tools {
@@ -222,15 +220,16 @@ std::string takeOperands(Command& command, const std::vector<std::string>& opera
     auto first = operands.begin();
     if (action) {
         const std::string& name = *first++;
-        bool known = false;
-        for (const Action each : actions)
-            if (name == actionName(each)) {
-                command.action = each;
-                known = true;
-            }
-        if (!known)
-            return "unknown action " + quoted(name) +
-                   " (one of 1-not-2, 2-not-1, both, only-one, union)";
+        const auto& rows = lists::compareActions;
+        const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                      [&](const auto& each) { return each.name == name; });
+        if (row == std::end(rows)) {
+            std::string names;
+            for (const lists::CompareActionRow& each : rows)
+                names += (names.empty() ? "" : ", ") + std::string(each.name);
+            return "unknown action " + quoted(name) + " (one of " + names + ")";
+        }
+        command.action = row->action;
     }
     command.lists.assign(first, operands.end());
     if (command.lists.size() == 2 && command.lists[0] == standardInputName &&
@@ -353,22 +352,6 @@ std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
 
 const char* toolName(Tool tool) {
     return commandOf(tool).name.data();
-}
-
-const char* actionName(Action action) {
-    switch (action) {
-    case Action::FirstNotSecond:
-        return "1-not-2";
-    case Action::SecondNotFirst:
-        return "2-not-1";
-    case Action::Both:
-        return "both";
-    case Action::OnlyOne:
-        return "only-one";
-    case Action::Union:
-        return "union";
-    }
-    return "";
 }
 
 Arguments parseArguments(int argc, const char* const argv[]) {

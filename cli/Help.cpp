@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include "Commands.h"
+#include "lists/CompareActions.h"
 #include "platform/Encoding.h"
 
 #include <algorithm>
@@ -11,6 +12,31 @@ namespace {
 
 std::string optionsOf(Tool tool) {
     return "\nOptions:\n" + optionHelp(tool);
+}
+
+// Each action's name and what it keeps, wrapped within 80 columns under its
+// own column.
+std::string actions() {
+    constexpr size_t column = 13;
+    std::string text = "\nActions:\n";
+    for (const lists::CompareActionRow& row : lists::compareActions) {
+        std::string line = "  " + std::string(row.name);
+        line.resize(column, ' ');
+        std::string_view words = row.help;
+        while (!words.empty()) {
+            const size_t end = std::min(words.find(' '), words.size());
+            if (line.size() > column && line.size() + 1 + end > 80) {
+                text += line + "\n";
+                line.assign(column, ' ');
+            } else if (line.size() > column) {
+                line += ' ';
+            }
+            line += words.substr(0, end);
+            words.remove_prefix(std::min(end + 1, words.size()));
+        }
+        text += line + "\n";
+    }
+    return text;
 }
 
 // The names --encoding and --output-encoding take, as a wrapped list.
@@ -67,6 +93,8 @@ std::string helpText(std::optional<Tool> tool) {
     std::string text = usageText(tool);
     if (tool && commandOf(*tool).operands == Operands::Directory)
         return text + commandOf(*tool).help + optionsOf(*tool); // it says its own exit status
+    if (tool && commandOf(*tool).operands == Operands::ActionAndTwoLists)
+        return text + commandOf(*tool).help + actions() + optionsOf(*tool) + listsAndExit();
     if (tool)
         return text + commandOf(*tool).help + optionsOf(*tool) + listsAndExit();
     text += R"(

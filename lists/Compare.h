@@ -1,5 +1,6 @@
 #pragma once
-// The comparison tool: which lines of two lists one of four actions keeps.
+// The comparison tool: which lines of two lists an action keeps: one of the
+// window's four, or the union of both lists.
 
 #include "ListText.h"
 
@@ -18,6 +19,7 @@ enum class CompareAction {
     OnlyInSecond, // lines of list 2 not in list 1
     InBoth,       // lines of list 1 also in list 2
     InOnlyOne,    // lines of list 1 not in list 2, then lines of list 2 not in list 1
+    Union,        // lines of list 1, then lines of list 2, the first of each set of equal lines
 };
 
 // The lines the action keeps, as views into the two lists, in the walked list's
