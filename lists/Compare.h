@@ -23,8 +23,8 @@ enum class CompareAction {
 };
 
 // The lines the action keeps, as views into the two lists, in the walked list's
-// order and letter case, duplicates kept. A line is in a list when the collator
-// finds an equal line there.
+// order and letter case, duplicates kept (the union keeps the first of equal
+// lines). A line is in a list when the collator finds an equal line there.
 // Progress, when given, counts the lines' keys and look-ups; a cancel throws
 // platform::Cancelled.
 std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Lines list2,
