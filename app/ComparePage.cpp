@@ -2,6 +2,7 @@
 
 #include "FormBuilder.h"
 #include "PageKeys.h"
+#include "lists/CompareActions.h"
 #include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
 #include "platform/LocaleName.h"
@@ -9,24 +10,31 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
+#include <iterator>
+#include <span>
 
 namespace app {
 
 using namespace form;
 
+namespace {
+
+// The items of "Accion": every action but the union, which has a button of its own.
+constexpr std::span<const lists::CompareActionRow> actionItems =
+    std::span(lists::compareActions).first(std::size(lists::compareActions) - 1);
+static_assert(std::end(lists::compareActions)[-1].action == lists::CompareAction::Union);
+
+QString captionOf(lists::CompareAction action) {
+    const std::string_view caption = lists::compareActionRow(action).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+} // namespace
+
 std::optional<lists::CompareAction> compareActionOf(int itemIndex) {
-    switch (itemIndex) {
-    case 0:
-        return lists::CompareAction::OnlyInFirst;
-    case 1:
-        return lists::CompareAction::OnlyInSecond;
-    case 2:
-        return lists::CompareAction::InBoth;
-    case 3:
-        return lists::CompareAction::InOnlyOne;
-    default:
+    if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= actionItems.size())
         return std::nullopt;
-    }
+    return actionItems[static_cast<size_t>(itemIndex)].action;
 }
 
 ComparePage::ComparePage(const PageContext& context, QWidget* parent)
@@ -38,15 +46,11 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
       result_(this, context, {"Label3", "Memo3", "BitBtn5"}, QStringLiteral("Resultado"),
               QRect(560, 40, 250, 257), ListPane::Command::Save) {
     setObjectName(QStringLiteral("TabSheet1"));
-    actionGroup_ =
-        place(new widgets::RadioGroup(
-                  QStringLiteral("Accion"),
-                  {QStringLiteral("Extraer palabras de la lista 1 que no esten en la lista 2"),
-                   QStringLiteral("Extraer palabras de la lista 2 que no esten en la lista 1"),
-                   QStringLiteral("Extraer palabras que esten en ambas listas"),
-                   QStringLiteral("Extraer palabras que esten solo en alguna de las dos listas")},
-                  this),
-              "RadioGroup1", 8, 344, 321, 89);
+    QStringList items;
+    for (const lists::CompareActionRow& item : actionItems)
+        items.append(captionOf(item.action));
+    actionGroup_ = place(new widgets::RadioGroup(QStringLiteral("Accion"), items, this),
+                         "RadioGroup1", 8, 344, 321, 89);
     actionGroup_->setItemIndex(1);
     extractButton_ = button(this, "BitBtn1", QStringLiteral("Extraer"), 344, 352, 75, 25);
     trimSpaces_ =
@@ -56,8 +60,8 @@ ComparePage::ComparePage(const PageContext& context, QWidget* parent)
                                  560, 364, 250, 17);
     caseSensitive_ =
         checkBox(this, "caseSensitive", QStringLiteral("Distinguir mayúsculas"), 560, 384, 250, 17);
-    uniteButton_ = button(this, "uniteButton", QStringLiteral("Unir las dos listas sin duplicados"),
-                          560, 408, 250, 25);
+    uniteButton_ =
+        button(this, "uniteButton", captionOf(lists::CompareAction::Union), 560, 408, 250, 25);
     tabOrder({list1_.area(), list2_.area(), result_.area(), actionGroup_, extractButton_,
               list1_.button(), list2_.button(), result_.button(), trimSpaces_, ignoreBlankLines_,
               caseSensitive_, uniteButton_});

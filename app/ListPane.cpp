@@ -52,10 +52,7 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
 }
 
 QString spanishNumber(size_t n) {
-    QString digits = QString::number(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char('.'));
-    return digits;
+    return QString::fromStdString(lists::groupedCount(n, '.'));
 }
 
 QString ListPane::lineCountText() const {

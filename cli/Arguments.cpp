@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 
+#include "lists/CompareActions.h"
 #include "platform/Failure.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@
 
 namespace cli {
 namespace {
-
-constexpr std::array actions{Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
-                             Action::OnlyOne, Action::Union};
 
 // The commands an option applies to.
 class Tools {
@@ -40,8 +38,20 @@ struct Option {
     std::string_view name; // without the leading "--"
     bool takesValue;
     Tools tools;
+    const char* help; // its lines in the help of a tool that takes it
     bool (*apply)(Command&, const std::string& value); // nothing for --help
+    // Why a value apply refused is wrong; nothing: "unknown value" for the option.
+    std::string (*refusal)(std::string_view value) = nullptr;
 };
+
+// An argument as a message shows it: quoted, on one line.
+std::string quoted(std::string_view argument) {
+    return platform::quotedPath(argument);
+}
+
+std::string unknownEncoding(std::string_view name) {
+    return "unknown encoding " + quoted(name);
+}
 
 constexpr Tools everyTool = Tools::all();
 constexpr Tools listTools = everyTool.except(Tool::Tree); // each writes a list or counts lines
@@ -54,53 +64,114 @@ constexpr Tools splitting = listTools.except(Tool::Affix);
 // What an option sets in the command; false when its value is not one it takes.
 constexpr Option options[] = {
     {'o', "output", true, writing,
+     R"(  -o, --output FILE   write the result to FILE, which is replaced whole or not
+                      at all, instead of standard output
+)",
      [](Command& c, const std::string& v) { return c.output = v, true; }},
     {0, "encoding", true, everyTool,
+     R"(      --encoding NAME read the lists in encoding NAME instead of finding each
+                      list's own (auto, the default)
+)",
      [](Command& c, const std::string& v) {
          c.encoding = v == "auto" ? std::nullopt : platform::encodingFromName(v);
          return v == "auto" || c.encoding.has_value();
-     }},
+     },
+     unknownEncoding},
     {0, "output-encoding", true, writing,
+     R"(      --output-encoding NAME
+                      write the result in encoding NAME, with a byte-order mark
+                      when NAME ends with -bom, instead of the first list's
+)",
      [](Command& c, const std::string& v) {
          return (c.outputEncoding = outputEncodingFromName(v)).has_value();
-     }},
+     },
+     unknownEncoding},
     {0, "locale", true, collating,
+     R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
+                      sr_RS@latin, de@collation=phonebook, es-u-co-trad, C...)
+                      instead of LC_ALL, LC_COLLATE or LANG
+)",
      [](Command& c, const std::string& v) { return c.locale = v, true; }},
-    {'h', "help", false, everyTool, nullptr},
+    {'h', "help", false, everyTool, "  -h, --help          print this help\n", nullptr},
     {'r', "reversed", false, Tools{Tool::Sort},
+     R"(  -r, --reversed      sort by the text read from right to left, so that lines
+                      with the same ending come together
+)",
      [](Command& c, const std::string&) { return c.reversed = true; }},
     {0, "natural", false, Tools{Tool::Sort},
+     R"(      --natural       numbers in the lines by their value: img2 before img10
+)",
      [](Command& c, const std::string&) { return c.sortBy = SortBy::Natural, true; }},
     {0, "descending", false, Tools{Tool::Sort},
+     R"(      --descending    from the last in the order to the first; equal lines keep
+                      their order
+)",
      [](Command& c, const std::string&) { return c.sortBy = SortBy::Descending, true; }},
     {0, "by-length", false, Tools{Tool::Sort},
+     R"(      --by-length     the shortest lines first, by characters
+)",
      [](Command& c, const std::string&) { return c.sortBy = SortBy::Length, true; }},
     {0, "unique", false, keeping,
+     R"(      --unique        only the lines that no other line equals
+)",
      [](Command& c, const std::string&) { return c.keep = Keep::Unique, true; }},
     {0, "repeated", false, keeping,
+     R"(      --repeated      only one of each set of two or more equal lines
+)",
      [](Command& c, const std::string&) { return c.keep = Keep::Repeated, true; }},
     {0, "keep-order", false, Tools{Tool::Dedupe},
+     R"(      --keep-order    keep the first of each set of equal lines where it is,
+                      instead of sorting the result
+)",
      [](Command& c, const std::string&) { return c.keepOrder = true; }},
-    {0, "trim", false, comparing, [](Command& c, const std::string&) { return c.trim = true; }},
+    {0, "trim", false, comparing,
+     R"(      --trim          spaces and tabs at a line's start and end do not count
+)",
+     [](Command& c, const std::string&) { return c.trim = true; }},
     {0, "ignore-blank", false, comparing,
+     R"(      --ignore-blank  blank lines (nothing but spaces and tabs) are in no list
+)",
      [](Command& c, const std::string&) { return c.ignoreBlank = true; }},
     {0, "case-sensitive", false, collating,
+     R"(      --case-sensitive
+                      letter case counts: "Casa" no longer equals "casa"
+)",
      [](Command& c, const std::string&) { return c.caseSensitive = true; }},
     {0, "count", false, Tools{Tool::Compare},
+     R"(      --count         print only how many lines each action gives
+)",
      [](Command& c, const std::string&) { return c.countOnly = true; }},
     {'z', "zero-terminated", false, splitting,
+     R"(  -z, --zero-terminated
+                      lines end at NUL, not at a line break, and are written so
+                      (the file names of find -print0); they are bytes as given
+)",
      [](Command& c, const std::string&) { return c.zeroTerminated = true; }},
     {'p', "prefix", true, Tools{Tool::Affix},
+     "  -p, --prefix TEXT   the text before every line (none by default)\n",
      [](Command& c, const std::string& v) { return c.prefix = v, true; }},
     {'s', "suffix", true, Tools{Tool::Affix},
+     "  -s, --suffix TEXT   the text after every line (none by default)\n",
      [](Command& c, const std::string& v) { return c.suffix = v, true; }},
     {0, "progress", false, listTools,
+     R"(      --progress      show a progress bar on standard error, when that is a
+                      terminal
+)",
      [](Command& c, const std::string&) { return c.progress = true; }},
     {0, "outline", true, Tools{Tool::Tree},
+     R"(      --outline FILE  make the tree of the indented outline FILE instead
+)",
      [](Command& c, const std::string& v) { return c.outline = v, true; }},
     {0, "session", true, Tools{Tool::Tree},
+     R"(      --session FILE  take the template from the session file FILE instead of
+                      the current folder's Tarnelv1.INI
+)",
      [](Command& c, const std::string& v) { return c.session = v, true; }},
     {'n', "dry-run", false, Tools{Tool::Tree},
+     R"(  -n, --dry-run       make nothing; write the tree that would be made, one
+                      path a line, indented by level, with (exists) after a
+                      directory that exists
+)",
      [](Command& c, const std::string&) { return c.dryRun = true; }},
 };
 
@@ -110,11 +181,6 @@ Arguments usage(std::optional<Tool> tool, std::string error) {
     result.tool = tool;
     result.error = std::move(error);
     return result;
-}
-
-// An argument as a message shows it: quoted, on one line.
-std::string quoted(std::string_view argument) {
-    return platform::quotedPath(argument);
 }
 
 bool exists(const char* path) {
@@ -154,15 +220,16 @@ std::string takeOperands(Command& command, const std::vector<std::string>& opera
     auto first = operands.begin();
     if (action) {
         const std::string& name = *first++;
-        bool known = false;
-        for (const Action each : actions)
-            if (name == actionName(each)) {
-                command.action = each;
-                known = true;
-            }
-        if (!known)
-            return "unknown action " + quoted(name) +
-                   " (one of 1-not-2, 2-not-1, both, only-one, union)";
+        const auto& rows = lists::compareActions;
+        const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                      [&](const auto& each) { return each.name == name; });
+        if (row == std::end(rows)) {
+            std::string names;
+            for (const lists::CompareActionRow& each : rows)
+                names += (names.empty() ? "" : ", ") + std::string(each.name);
+            return "unknown action " + quoted(name) + " (one of " + names + ")";
+        }
+        command.action = row->action;
     }
     command.lists.assign(first, operands.end());
     if (command.lists.size() == 2 && command.lists[0] == standardInputName &&
@@ -238,7 +305,9 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
             return result;
         }
         if (!option->apply(command, value))
-            fail("unknown encoding " + quoted(value)); // the only values an option refuses
+            fail(option->refusal
+                     ? option->refusal(value)
+                     : "unknown value " + quoted(value) + " for --" + std::string(option->name));
     }
     if (error.empty())
         error = takeOperands(command, operands);
@@ -259,6 +328,14 @@ std::vector<std::string> optionNames(Tool tool) {
     return names;
 }
 
+std::string optionHelp(Tool tool) {
+    std::string text;
+    for (const Option& option : options)
+        if (option.tools.has(tool))
+            text += option.help;
+    return text;
+}
+
 std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
     std::string_view base = name;
     bool mark = false;
@@ -275,22 +352,6 @@ std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
 
 const char* toolName(Tool tool) {
     return commandOf(tool).name.data();
-}
-
-const char* actionName(Action action) {
-    switch (action) {
-    case Action::FirstNotSecond:
-        return "1-not-2";
-    case Action::SecondNotFirst:
-        return "2-not-1";
-    case Action::Both:
-        return "both";
-    case Action::OnlyOne:
-        return "only-one";
-    case Action::Union:
-        return "union";
-    }
-    return "";
 }
 
 Arguments parseArguments(int argc, const char* const argv[]) {

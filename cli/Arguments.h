@@ -2,6 +2,7 @@
 // The command line read into what to do: open the window, print a help or the
 // version, run one list tool, or refuse a command line that makes no sense.
 
+#include "lists/Compare.h"
 #include "platform/Encoding.h"
 
 #include <optional>
@@ -13,10 +14,6 @@ namespace cli {
 // The commands; cli/Commands.cpp holds the table of them, a row for each in
 // this order.
 enum class Tool { Compare, Sort, Affix, Dedupe, Count, Tree };
-
-// The actions of the comparison, by their command-line names: the window's
-// four, and the union of both lists.
-enum class Action { FirstNotSecond, SecondNotFirst, Both, OnlyOne, Union };
 
 // The orders of sort besides the plain one (and --reversed).
 enum class SortBy { Text, Natural, Descending, Length };
@@ -34,7 +31,7 @@ struct OutputEncoding {
 
 struct Command {
     Tool tool = Tool::Compare;
-    Action action = Action::FirstNotSecond; // compare
+    lists::CompareAction action = lists::CompareAction::OnlyInFirst; // compare
     bool reversed = false;                  // sort
     std::string prefix;                     // affix
     std::string suffix;                     // affix
@@ -84,11 +81,13 @@ Arguments parseArguments(int argc, const char* const argv[]);
 std::optional<OutputEncoding> outputEncodingFromName(std::string_view name);
 
 // The long names of the options a tool takes ("--output", ...), from the one
-// table the parser reads, so that the helps and the man page can be held to it.
+// table the parser reads, so that the man page can be held to it.
 std::vector<std::string> optionNames(Tool tool);
 
-// The command-line name of a tool ("compare") and of an action ("1-not-2").
+// The help lines of the options a tool takes, from the same table, in its order.
+std::string optionHelp(Tool tool);
+
+// The command-line name of a tool ("compare").
 const char* toolName(Tool tool);
-const char* actionName(Action action);
 
 } // namespace cli

@@ -12,14 +12,6 @@ constexpr CommandSpec table[] = {
 The lines that ACTION keeps, in the order of their list, with their own letter
 case, as often as they occur there. Lines are equal without regard to letter
 case, under the collation rules of the locale.
-
-Actions:
-  1-not-2    the lines of LIST1 that are not in LIST2
-  2-not-1    the lines of LIST2 that are not in LIST1
-  both       the lines of LIST1 that are also in LIST2
-  only-one   the lines of LIST1 not in LIST2, then those of LIST2 not in LIST1
-  union      the lines of LIST1, then those of LIST2, the first of each set of
-             equal lines
 )",
      Operands::ActionAndTwoLists, compare},
     {Tool::Sort, "sort", "tarnel sort [OPTION...] [--reversed] LIST",

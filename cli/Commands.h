@@ -24,7 +24,8 @@ struct CommandSpec {
     std::string_view name; // as typed: "compare"
     const char* usage;     // the usage line after "Usage: "
     const char* summary;   // its line in the general help
-    const char* help;      // what its help says between the usage and the options
+    const char* help;      // what its help says between the usage and the options (and
+                           // the actions, for a command that takes one)
     Operands operands;
     void (*run)(const Command&, const ToolContext&);
 };

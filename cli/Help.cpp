@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include "Commands.h"
+#include "lists/CompareActions.h"
 #include "platform/Encoding.h"
 
 #include <algorithm>
@@ -9,82 +10,32 @@
 namespace cli {
 namespace {
 
-// The help line of every option, by the long name the parser's table gives;
-// a tool's help lists the options that table gives that tool, in its order.
-struct OptionHelp {
-    const char* name;
-    const char* text;
-};
-constexpr OptionHelp optionHelps[] = {
-    {"--output", R"(  -o, --output FILE   write the result to FILE, which is replaced whole or not
-                      at all, instead of standard output
-)"},
-    {"--encoding", R"(      --encoding NAME read the lists in encoding NAME instead of finding each
-                      list's own (auto, the default)
-)"},
-    {"--output-encoding", R"(      --output-encoding NAME
-                      write the result in encoding NAME, with a byte-order mark
-                      when NAME ends with -bom, instead of the first list's
-)"},
-    {"--locale", R"(      --locale NAME   compare under the rules of the locale NAME (es_ES.UTF-8,
-                      sr_RS@latin, de@collation=phonebook, es-u-co-trad, C...)
-                      instead of LC_ALL, LC_COLLATE or LANG
-)"},
-    {"--help", "  -h, --help          print this help\n"},
-    {"--reversed", R"(  -r, --reversed      sort by the text read from right to left, so that lines
-                      with the same ending come together
-)"},
-    {"--natural", R"(      --natural       numbers in the lines by their value: img2 before img10
-)"},
-    {"--descending",
-     R"(      --descending    from the last in the order to the first; equal lines keep
-                      their order
-)"},
-    {"--by-length", R"(      --by-length     the shortest lines first, by characters
-)"},
-    {"--unique", R"(      --unique        only the lines that no other line equals
-)"},
-    {"--repeated", R"(      --repeated      only one of each set of two or more equal lines
-)"},
-    {"--keep-order", R"(      --keep-order    keep the first of each set of equal lines where it is,
-                      instead of sorting the result
-)"},
-    {"--trim", R"(      --trim          spaces and tabs at a line's start and end do not count
-)"},
-    {"--ignore-blank",
-     R"(      --ignore-blank  blank lines (nothing but spaces and tabs) are in no list
-)"},
-    {"--case-sensitive", R"(      --case-sensitive
-                      letter case counts: "Casa" no longer equals "casa"
-)"},
-    {"--count", R"(      --count         print only how many lines each action gives
-)"},
-    {"--zero-terminated", R"(  -z, --zero-terminated
-                      lines end at NUL, not at a line break, and are written so
-                      (the file names of find -print0); they are bytes as given
-)"},
-    {"--prefix", "  -p, --prefix TEXT   the text before every line (none by default)\n"},
-    {"--suffix", "  -s, --suffix TEXT   the text after every line (none by default)\n"},
-    {"--progress", R"(      --progress      show a progress bar on standard error, when that is a
-                      terminal
-)"},
-    {"--outline", R"(      --outline FILE  make the tree of the indented outline FILE instead
-)"},
-    {"--session", R"(      --session FILE  take the template from the session file FILE instead of
-                      the current folder's Tarnelv1.INI
-)"},
-    {"--dry-run", R"(  -n, --dry-run       make nothing; write the tree that would be made, one
-                      path a line, indented by level, with (exists) after a
-                      directory that exists
-)"},
-};
-
 std::string optionsOf(Tool tool) {
-    std::string text = "\nOptions:\n";
-    for (const std::string& name : optionNames(tool))
-        for (const OptionHelp& help : optionHelps)
-            if (name == help.name)
-                text += help.text;
+    return "\nOptions:\n" + optionHelp(tool);
+}
+
+// Each action's name and what it keeps, wrapped within 80 columns under its
+// own column.
+std::string actions() {
+    constexpr size_t column = 13;
+    std::string text = "\nActions:\n";
+    for (const lists::CompareActionRow& row : lists::compareActions) {
+        std::string line = "  " + std::string(row.name);
+        line.resize(column, ' ');
+        std::string_view words = row.help;
+        while (!words.empty()) {
+            const size_t end = std::min(words.find(' '), words.size());
+            if (line.size() > column && line.size() + 1 + end > 80) {
+                text += line + "\n";
+                line.assign(column, ' ');
+            } else if (line.size() > column) {
+                line += ' ';
+            }
+            line += words.substr(0, end);
+            words.remove_prefix(std::min(end + 1, words.size()));
+        }
+        text += line + "\n";
+    }
     return text;
 }
 
@@ -142,6 +93,8 @@ std::string helpText(std::optional<Tool> tool) {
     std::string text = usageText(tool);
     if (tool && commandOf(*tool).operands == Operands::Directory)
         return text + commandOf(*tool).help + optionsOf(*tool); // it says its own exit status
+    if (tool && commandOf(*tool).operands == Operands::ActionAndTwoLists)
+        return text + commandOf(*tool).help + actions() + optionsOf(*tool) + listsAndExit();
     if (tool)
         return text + commandOf(*tool).help + optionsOf(*tool) + listsAndExit();
     text += R"(

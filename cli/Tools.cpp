@@ -3,6 +3,7 @@
 #include "Input.h"
 #include "Output.h"
 #include "lists/AffixStream.h"
+#include "lists/CompareActions.h"
 #include "lists/CompareOptions.h"
 #include "lists/EncodingDetection.h"
 #include "lists/ListFile.h"
@@ -13,8 +14,8 @@
 #include "platform/Parallel.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -78,21 +79,6 @@ void writeLines(const std::vector<std::string_view>& lines, const lists::ListFor
     output.write(lists::listFileBytes(lists::joinLines(lines), format));
 }
 
-lists::CompareAction compareAction(Action action) {
-    switch (action) {
-    case Action::FirstNotSecond:
-        return lists::CompareAction::OnlyInFirst;
-    case Action::SecondNotFirst:
-        return lists::CompareAction::OnlyInSecond;
-    case Action::Both:
-        return lists::CompareAction::InBoth;
-    case Action::OnlyOne:
-    case Action::Union:
-        return lists::CompareAction::InOnlyOne;
-    }
-    return lists::CompareAction::OnlyInFirst;
-}
-
 // The collator the command asks for: the locale's, numeric or case-sensitive.
 platform::Collator collatorFor(const Command& command, const std::string& locale) {
     return platform::Collator(locale, {command.caseSensitive, command.sortBy == SortBy::Natural});
@@ -100,15 +86,6 @@ platform::Collator collatorFor(const Command& command, const std::string& locale
 
 lists::CompareOptions compareOptions(const Command& command) {
     return {command.trim, command.ignoreBlank};
-}
-
-std::vector<std::string_view> compared(Action action, lists::Lines list1, lists::Lines list2,
-                                       const platform::Collator& collator,
-                                       const lists::CompareOptions& options,
-                                       platform::Progress* progress = nullptr) {
-    if (action == Action::Union)
-        return lists::unionOfLists(list1, list2, collator, options, progress);
-    return lists::compareLists(compareAction(action), list1, list2, collator, options, progress);
 }
 
 // Pieces of work run one after another, each counting its own progress, as
@@ -172,16 +149,15 @@ void compare(const Command& command, const ToolContext& context) {
     Output output(command.output, context.beforeStream);
     if (command.countOnly) {
         // How many lines each action gives, as comm --total counts.
-        constexpr std::array counted{Action::FirstNotSecond, Action::SecondNotFirst, Action::Both,
-                                     Action::OnlyOne, Action::Union};
-        ProgressShares shares(progress, counted.size());
+        ProgressShares shares(progress, std::size(lists::compareActions));
         std::string counts;
-        for (const Action action : counted) {
+        for (const lists::CompareActionRow& row : lists::compareActions) {
             const size_t lines = shares.run([&](platform::Progress& part) {
-                return compared(action, lines1, lines2, collator, compareOptions(command), &part)
+                return lists::compareLists(row.action, lines1, lines2, collator,
+                                           compareOptions(command), &part)
                     .size();
             });
-            counts += std::to_string(lines) + "\t" + actionName(action) + "\n";
+            counts += std::to_string(lines) + "\t" + std::string(row.name) + "\n";
         }
         output.write(counts);
         output.commit();
@@ -189,8 +165,8 @@ void compare(const Command& command, const ToolContext& context) {
     }
     std::vector<std::string_view> result;
     lists::namingMemory("compare", {first.text, second.text}, [&] {
-        result =
-            compared(command.action, lines1, lines2, collator, compareOptions(command), &progress);
+        result = lists::compareLists(command.action, lines1, lines2, collator,
+                                     compareOptions(command), &progress);
     });
     writeLines(result, outputFormat(first.format, command), output, command.zeroTerminated);
     output.commit();

@@ -1,5 +1,6 @@
 #include "Compare.h"
 
+#include "CompareOptions.h"
 #include "LineKeys.h"
 #include "RangeCollator.h"
 #include "platform/Parallel.h"
@@ -60,6 +61,8 @@ std::vector<char> unfound(const KeptList& list, const std::vector<char>& found,
 std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Lines list2,
                                            const platform::Collator& collator,
                                            platform::Progress* progress) {
+    if (action == CompareAction::Union)
+        return unionOfLists(list1, list2, collator, {}, progress);
     // Only one list's distinct keys are kept, in a set: two units a line to
     // count and add them; the other list's lines are looked up as they come, a
     // unit a line. Lines of list 2 not in list 1 are then those whose key no
@@ -92,6 +95,8 @@ std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Li
             keep2 = unfound(other, found, progress);
             break;
         }
+        case CompareAction::Union: // above
+            break;
         }
     }
     return keptLines({{list1, keep1}, {list2, keep2}}, progress);

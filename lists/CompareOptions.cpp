@@ -60,6 +60,8 @@ std::vector<std::string_view> compareLists(CompareAction action, Lines list1, Li
                                            const platform::Collator& collator,
                                            const CompareOptions& options,
                                            platform::Progress* progress) {
+    if (action == CompareAction::Union)
+        return unionOfLists(list1, list2, collator, options, progress);
     if (!options.trimSpaces && !options.ignoreBlankLines)
         return compareLists(action, list1, list2, collator, progress);
     const std::vector<std::string_view> first = prepared(list1, options, progress);

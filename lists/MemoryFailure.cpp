@@ -2,10 +2,10 @@
 
 namespace lists {
 
-std::string groupedCount(size_t count) {
+std::string groupedCount(size_t count, char separator) {
     std::string digits = std::to_string(count);
     for (size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, 1, ',');
+        digits.insert(at - 3, 1, separator);
     return digits;
 }
 

@@ -12,8 +12,9 @@
 
 namespace lists {
 
-// "10,000,000": a count with its thousands marked.
-std::string groupedCount(size_t count);
+// "10,000,000": a count with its thousands marked; the window marks them with
+// "." ("10.000.000"), as Spanish writes them.
+std::string groupedCount(size_t count, char separator = ',');
 
 // The failure for a task ("sort", "compare") on texts of lines that ran out of
 // memory: "Not enough memory to sort 10,000,000 lines (350 MB)".

@@ -2,6 +2,7 @@
 // binary writes the bytes the window saves after the same tool.
 
 #include "app/Unit1.h"
+#include "lists/CompareActions.h"
 #include "platform/Failure.h"
 #include "platform/FileSystem.h"
 #include "support/ContextMenu.h"
@@ -108,8 +109,6 @@ TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
          std::string("\xFF\xFE" "z\0\r\0\n\0\xC1\0r\0b\0o\0l\0\r\0\n\0", 22), "\xE1rbol\r\n"},
         {"UTF-8 with a mark", "\xEF\xBB\xBFuno\nDos\n", "dos\n"},
     };
-    const std::pair<const char*, int> actions[] = {
-        {"1-not-2", 0}, {"2-not-1", 1}, {"both", 2}, {"only-one", 3}};
     for (const Row& row : rows) {
         const std::string list1 = dir.file("lista 1.txt"), list2 = dir.file("lista 2.txt");
         TempDir::write(list1, row.list1);
@@ -117,11 +116,22 @@ TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
 
         open(form.BitBtn3, list1);
         open(form.BitBtn4, list2);
-        for (const auto& [action, index] : actions) {
-            form.RadioGroup1->item(index)->click();
-            form.BitBtn1->click();
-            expectSame(std::string(row.name) + ", compare " + action,
-                       {"compare", action, list1, list2}, 2, row.list1, save(form.BitBtn5));
+        // Each action as the window names it: an item of "Accion", then
+        // "Extraer", or a button of its own.
+        for (const lists::CompareActionRow& action : lists::compareActions) {
+            const QString caption = QString::fromUtf8(
+                action.caption.data(), static_cast<qsizetype>(action.caption.size()));
+            QAbstractButton* control = nullptr;
+            for (QAbstractButton* each : form.TabSheet1->findChildren<QAbstractButton*>())
+                if (each->text() == caption)
+                    control = each;
+            ASSERT_NE(control, nullptr) << action.name;
+            control->click();
+            if (control->parent() == form.RadioGroup1)
+                form.BitBtn1->click();
+            expectSame(std::string(row.name) + ", compare " + std::string(action.name),
+                       {"compare", std::string(action.name), list1, list2}, 2, row.list1,
+                       save(form.BitBtn5));
         }
 
         open(form.BitBtn6, list1);

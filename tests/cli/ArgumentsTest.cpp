@@ -15,7 +15,7 @@
 
 namespace {
 
-using cli::Action;
+using Action = lists::CompareAction;
 using cli::Arguments;
 using cli::Tool;
 using Kind = cli::Arguments::Kind;
@@ -36,19 +36,19 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
     const Row rows[] = {
         {"compare",
          {"compare", "1-not-2", "a", "b"},
-         {Tool::Compare, Action::FirstNotSecond, false, "", "", L{"a", "b"}, {}, {}, {}, {}}},
+         {Tool::Compare, Action::OnlyInFirst, false, "", "", L{"a", "b"}, {}, {}, {}, {}}},
         {"each action",
          {"compare", "2-not-1", "a", "b"},
-         {Tool::Compare, Action::SecondNotFirst, false, "", "", L{"a", "b"}, {}, {}, {}, {}}},
+         {Tool::Compare, Action::OnlyInSecond, false, "", "", L{"a", "b"}, {}, {}, {}, {}}},
         {"both",
          {"compare", "both", "-", "b"},
-         {Tool::Compare, Action::Both, false, "", "", L{"-", "b"}, {}, {}, {}, {}}},
+         {Tool::Compare, Action::InBoth, false, "", "", L{"-", "b"}, {}, {}, {}, {}}},
         {"options after the lists",
          {"compare", "only-one", "a", "-", "-o", "out", "--locale", "de"},
-         {Tool::Compare, Action::OnlyOne, false, "", "", L{"a", "-"}, "out", "de", {}, {}}},
+         {Tool::Compare, Action::InOnlyOne, false, "", "", L{"a", "-"}, "out", "de", {}, {}}},
         {"values after =",
          {"compare", "--output=o=1", "--locale=C", "both", "a", "b"},
-         {Tool::Compare, Action::Both, false, "", "", L{"a", "b"}, "o=1", "C", {}, {}}},
+         {Tool::Compare, Action::InBoth, false, "", "", L{"a", "b"}, "o=1", "C", {}, {}}},
         {"short value attached",
          {"sort", "-oout", "x"},
          {Tool::Sort, {}, false, "", "", L{"x"}, "out", {}, {}, {}}},
@@ -157,6 +157,8 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"sort", "--rev", "a"}, Tool::Sort, "unknown option '--rev'"},
         {{"sort", "a", "-o"}, Tool::Sort, "option '-o' needs a value"},
         {{"sort", "a", "-o", ""}, Tool::Sort, "the output file has no name"},
+        {{"sort", "--encoding", "klingon", "a"}, Tool::Sort, "unknown encoding 'klingon'"},
+        {{"sort", "--output-encoding=utf-7", "a"}, Tool::Sort, "unknown encoding 'utf-7'"},
         {{"affix", "a", "--suffix"}, Tool::Affix, "option '--suffix' needs a value"},
         {{"affix", "-r", "a"}, Tool::Affix, "unknown option '-r'"},
         {{"affix", "--locale", "de", "a"}, Tool::Affix, "unknown option '--locale'"},

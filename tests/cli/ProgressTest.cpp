@@ -3,6 +3,7 @@
 #include "cli/Output.h"
 #include "cli/ProgressBar.h"
 #include "cli/Tools.h"
+#include "lists/CompareActions.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +35,17 @@ TEST(CompareProgress, EveryActionAndTheCountsRunTheBarToItsEnd) {
     TempDir dir;
     TempDir::write(dir.file("a.txt"), numbered("línea ", 0, 3000));
     TempDir::write(dir.file("b.txt"), numbered("LÍNEA ", 2000, 5000));
+    using lists::CompareAction;
     struct Row {
-        cli::Action action;
+        CompareAction action;
         bool countOnly;
     };
-    const Row rows[] = {{cli::Action::FirstNotSecond, false}, {cli::Action::SecondNotFirst, false},
-                        {cli::Action::Both, false},           {cli::Action::OnlyOne, false},
-                        {cli::Action::Union, false},          {cli::Action::Both, true}};
+    const Row rows[] = {{CompareAction::OnlyInFirst, false}, {CompareAction::OnlyInSecond, false},
+                        {CompareAction::InBoth, false},      {CompareAction::InOnlyOne, false},
+                        {CompareAction::Union, false},       {CompareAction::InBoth, true}};
     for (const Row& row : rows) {
-        const std::string name =
-            std::string(cli::actionName(row.action)) + (row.countOnly ? " --count" : "");
+        const std::string name = std::string(lists::compareActionRow(row.action).name) +
+                                 (row.countOnly ? " --count" : "");
         cli::Command command;
         command.tool = cli::Tool::Compare;
         command.action = row.action;

@@ -1,4 +1,4 @@
-// The comparison: every action under a few locales gives what a plain
+// The comparison: every action (the union too) under a few locales gives what a plain
 // quadratic walk gives, asking the collator about each pair of lines.
 
 #include "CollatorChoice.h"
@@ -43,6 +43,15 @@ Lines model(lists::CompareAction action, const Lines& a, const Lines& b,
         out.insert(out.end(), second.begin(), second.end());
         return out;
     }
+    case lists::CompareAction::Union: {
+        // Each line unless an earlier line of either list equals it.
+        Lines all = a, out;
+        all.insert(all.end(), b.begin(), b.end());
+        for (const std::string_view line : all)
+            if (walk({line}, out, false, c).size() == 1)
+                out.push_back(line);
+        return out;
+    }
     }
     return {};
 }
@@ -52,7 +61,7 @@ Lines model(lists::CompareAction action, const Lines& a, const Lines& b,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || size > 4096)
         return 0;
-    const auto action = static_cast<lists::CompareAction>(data[0] & 3);
+    const auto action = static_cast<lists::CompareAction>(data[0] % 5);
     const platform::Collator& collator = fuzz::collatorFor(data[0] >> 2);
     const auto texts = fuzz::parts(fuzz::bytesOf(data + 1, size - 1), '\x1E', 2);
     const Lines a = lists::splitLines(texts[0]).lines;

@@ -171,6 +171,11 @@ TEST(CompareOptions, OffGivesThePlainComparisonAndEachOptionItsLines) {
               (L{" a", "b ", "", "C", "a", "  ", "d"}));
     EXPECT_EQ(strings(lists::unionOfLists(views(list1), views(list2), spanish, {true, true})),
               (L{" a", "b ", "C", "d"}));
+    // The union is an action too, with or without the options.
+    EXPECT_EQ(compared(A::Union, {}), (L{" a", "b ", "", "C", "a", "  ", "d"}));
+    EXPECT_EQ(compared(A::Union, {true, true}), (L{" a", "b ", "C", "d"}));
+    EXPECT_EQ(strings(lists::compareLists(A::Union, views(list1), views(list2), spanish)),
+              (L{" a", "b ", "", "C", "a", "  ", "d"}));
 }
 
 } // namespace

@@ -29,6 +29,8 @@ TEST(MemoryFailure, NamesTheTaskTheLinesAndTheirSize) {
     EXPECT_EQ(lists::groupedCount(10000000), "10,000,000");
     EXPECT_EQ(lists::groupedCount(999), "999");
     EXPECT_EQ(lists::groupedCount(1000), "1,000");
+    EXPECT_EQ(lists::groupedCount(1234567, '.'), "1.234.567");
+    EXPECT_EQ(lists::groupedCount(100, '.'), "100");
     // Other failures pass as they are.
     EXPECT_THROW(lists::namingMemory("sort", {lines}, [] { throw std::runtime_error("x"); }),
                  std::runtime_error);
