@@ -51,12 +51,13 @@ std::optional<std::string> failureOf(const std::function<void()>& command, int& 
 // A help or the version on standard output; a write that fails is a failure,
 // as any result's: "write error" and the system's reason, exit code 1.
 int printResult(const std::string& text) {
+    int status = 1;
     const std::optional<std::string> failure =
-        failureOf([&] { platform::writeAllTo(STDOUT_FILENO, text); });
+        failureOf([&] { platform::writeAllTo(STDOUT_FILENO, text); }, status);
     if (!failure)
         return 0;
     print(stderr, "tarnel: " + *failure + "\n");
-    return 1;
+    return status;
 }
 
 } // namespace
