@@ -70,11 +70,11 @@ constexpr Option options[] = {
     {'r', "reversed", false, Tools{Tool::Sort},
      [](Command& c, const std::string&) { return c.reversed = true; }},
     {0, "natural", false, Tools{Tool::Sort},
-     [](Command& c, const std::string&) { return c.sortBy = SortBy::Natural, true; }},
+     [](Command& c, const std::string&) { return c.natural = true; }},
     {0, "descending", false, Tools{Tool::Sort},
-     [](Command& c, const std::string&) { return c.sortBy = SortBy::Descending, true; }},
+     [](Command& c, const std::string&) { return c.descending = true; }},
     {0, "by-length", false, Tools{Tool::Sort},
-     [](Command& c, const std::string&) { return c.sortBy = SortBy::Length, true; }},
+     [](Command& c, const std::string&) { return c.byLength = true; }},
     {0, "unique", false, keeping,
      [](Command& c, const std::string&) { return c.keep = Keep::Unique, true; }},
     {0, "repeated", false, keeping,
@@ -240,6 +240,10 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
         if (!option->apply(command, value))
             fail("unknown encoding " + quoted(value)); // the only values an option refuses
     }
+    // The length of a line has no text to read numbers in or to read backwards.
+    if (error.empty() && command.byLength && (command.natural || command.reversed))
+        error = std::string("--by-length and ") + (command.natural ? "--natural" : "--reversed") +
+                " cannot go together";
     if (error.empty())
         error = takeOperands(command, operands);
     if (!error.empty())

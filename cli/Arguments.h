@@ -18,8 +18,6 @@ enum class Tool { Compare, Sort, Affix, Dedupe, Count, Tree };
 // four, and the union of both lists.
 enum class Action { FirstNotSecond, SecondNotFirst, Both, OnlyOne, Union };
 
-// The orders of sort besides the plain one (and --reversed).
-enum class SortBy { Text, Natural, Descending, Length };
 // Which lines of each set of equal lines sort and dedupe keep.
 enum class Keep { All, Unique, Repeated };
 
@@ -46,7 +44,9 @@ struct Command {
     bool trim = false;          // compare, dedupe: spaces at the ends do not count
     bool ignoreBlank = false;   // compare, dedupe: blank lines are in no list
     bool caseSensitive = false; // compare, dedupe, sort
-    SortBy sortBy = SortBy::Text;
+    bool natural = false;       // sort: numbers by their value
+    bool byLength = false;      // sort: by the length in characters, not the text
+    bool descending = false;    // sort: the order chosen, backwards
     Keep keep = Keep::All;
     bool keepOrder = false; // dedupe: the list's order, not sorted
     bool countOnly = false; // compare: how many lines each action gives

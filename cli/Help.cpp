@@ -37,10 +37,14 @@ constexpr OptionHelp optionHelps[] = {
     {"--natural", R"(      --natural       numbers in the lines by their value: img2 before img10
 )"},
     {"--descending",
-     R"(      --descending    from the last in the order to the first; equal lines keep
-                      their order
+     R"(      --descending    from the last in the order to the first (with --natural,
+                      the natural order; with --by-length, the longest first);
+                      equal lines keep their order
 )"},
-    {"--by-length", R"(      --by-length     the shortest lines first, by characters
+    {"--by-length",
+     R"(      --by-length     the shortest lines first, by characters as a reader counts
+                      them (a letter with its accents, a flag: one); not with
+                      --natural or --reversed
 )"},
     {"--unique", R"(      --unique        only the lines that no other line equals
 )"},

@@ -246,6 +246,23 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareLongBeginnings) {
     expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "n", "ñ", "\xff"}, "Calle de la montaña ");
 }
 
+TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareAMillionCharacters) {
+    // Far more sixteen-byte steps than a stack of calls could take, one each.
+    for (const std::string character : {"a", "\xE6\x97\xA5", "9"}) {
+        std::string shared;
+        for (size_t i = 0; i < 1'000'000; ++i)
+            shared += character;
+        const Lines input = {shared + "y", shared + "x", shared + "X", shared, shared + "x", "b"};
+        for (const platform::CollatorOptions options :
+             {platform::CollatorOptions{}, platform::CollatorOptions{false, true},
+              platform::CollatorOptions{true, false}})
+            expectAStableSortOnKeys(input, platform::Collator("es_ES", options),
+                                    "a million of " + character + ", case-sensitive " +
+                                        std::to_string(options.caseSensitive) + ", numeric " +
+                                        std::to_string(options.numeric));
+    }
+}
+
 TEST(SortLinesLarge, MatchesAStableSortOnKeysWhereTheBucketsOfTheFirstBytesDoNotPart) {
     // Enough lines for the buckets to be parted among the cores, in inputs that
     // leave them nothing to part, or part them only far into the lines.
