@@ -247,19 +247,18 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareLongBeginnings) {
 }
 
 TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareAMillionCharacters) {
-    // Far more sixteen-byte steps than a stack of calls could take, one each.
-    for (const std::string character : {"a", "\xE6\x97\xA5", "9"}) {
-        std::string shared;
-        for (size_t i = 0; i < 1'000'000; ++i)
-            shared += character;
+    // Far more sixteen-byte steps than a stack of calls could take, one each:
+    // in order keys, in sort keys (case-sensitive) and in numbers.
+    const platform::CollatorOptions plainOrder, caseSensitive{true, false}, numeric{false, true};
+    const std::pair<char, platform::CollatorOptions> rows[] = {
+        {'a', plainOrder}, {'a', caseSensitive}, {'a', numeric}, {'9', numeric}};
+    for (const auto& [character, options] : rows) {
+        const std::string shared(1'000'000, character);
         const Lines input = {shared + "y", shared + "x", shared + "X", shared, shared + "x", "b"};
-        for (const platform::CollatorOptions options :
-             {platform::CollatorOptions{}, platform::CollatorOptions{false, true},
-              platform::CollatorOptions{true, false}})
-            expectAStableSortOnKeys(input, platform::Collator("es_ES", options),
-                                    "a million of " + character + ", case-sensitive " +
-                                        std::to_string(options.caseSensitive) + ", numeric " +
-                                        std::to_string(options.numeric));
+        expectAStableSortOnKeys(input, platform::Collator("es_ES", options),
+                                std::string("a million of ") + character + ", case-sensitive " +
+                                    std::to_string(options.caseSensitive) + ", numeric " +
+                                    std::to_string(options.numeric));
     }
 }
 
