@@ -85,7 +85,7 @@ void ListPane::applyTool(lists::ListTool tool) {
         QElapsedTimer started;
         started.start();
         std::optional<platform::Collator> numeric;
-        if (tool == lists::ListTool::NaturalOrder)
+        if (tool == lists::ListTool::NaturalOrder || tool == lists::ListTool::NaturalDescending)
             numeric.emplace(platform::localeFromEnvironment(),
                             platform::CollatorOptions{false, true});
         const platform::Collator& collator = numeric ? *numeric : context_.collator;

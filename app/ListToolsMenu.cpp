@@ -14,8 +14,10 @@ void addListToolsMenu(QMenu& menu, const std::function<void(lists::ListTool)>& a
         {"Mantener solo las únicas", ListTool::KeepUnique},
         {"Invertir el orden", ListTool::ReverseOrder},
         {"Ordenar de forma natural", ListTool::NaturalOrder},
+        {"Ordenar de forma natural, de mayor a menor", ListTool::NaturalDescending},
         {"Ordenar de mayor a menor", ListTool::Descending},
         {"Ordenar por longitud", ListTool::ByLength},
+        {"Ordenar por longitud, de mayor a menor", ListTool::LongestFirst},
     };
     menu.addSeparator();
     QMenu* tools = menu.addMenu(QStringLiteral("Herramientas"));

@@ -101,16 +101,19 @@ constexpr Option options[] = {
     {0, "natural", false, Tools{Tool::Sort},
      R"(      --natural       numbers in the lines by their value: img2 before img10
 )",
-     [](Command& c, const std::string&) { return c.sortBy = SortBy::Natural, true; }},
+     [](Command& c, const std::string&) { return c.natural = true; }},
     {0, "descending", false, Tools{Tool::Sort},
-     R"(      --descending    from the last in the order to the first; equal lines keep
-                      their order
+     R"(      --descending    from the last in the order to the first (with --natural,
+                      the natural order; with --by-length, the longest first);
+                      equal lines keep their order
 )",
-     [](Command& c, const std::string&) { return c.sortBy = SortBy::Descending, true; }},
+     [](Command& c, const std::string&) { return c.descending = true; }},
     {0, "by-length", false, Tools{Tool::Sort},
-     R"(      --by-length     the shortest lines first, by characters
+     R"(      --by-length     the shortest lines first, by characters as a reader counts
+                      them (a letter with its accents, a flag: one); not with
+                      --natural or --reversed
 )",
-     [](Command& c, const std::string&) { return c.sortBy = SortBy::Length, true; }},
+     [](Command& c, const std::string&) { return c.byLength = true; }},
     {0, "unique", false, keeping,
      R"(      --unique        only the lines that no other line equals
 )",
@@ -309,6 +312,10 @@ Arguments parseCommand(Tool tool, int argc, const char* const argv[]) {
                      ? option->refusal(value)
                      : "unknown value " + quoted(value) + " for --" + std::string(option->name));
     }
+    // The length of a line has no text to read numbers in or to read backwards.
+    if (error.empty() && command.byLength && (command.natural || command.reversed))
+        error = std::string("--by-length and ") + (command.natural ? "--natural" : "--reversed") +
+                " cannot go together";
     if (error.empty())
         error = takeOperands(command, operands);
     if (!error.empty())

@@ -15,8 +15,6 @@ namespace cli {
 // this order.
 enum class Tool { Compare, Sort, Affix, Dedupe, Count, Tree };
 
-// The orders of sort besides the plain one (and --reversed).
-enum class SortBy { Text, Natural, Descending, Length };
 // Which lines of each set of equal lines sort and dedupe keep.
 enum class Keep { All, Unique, Repeated };
 
@@ -43,7 +41,9 @@ struct Command {
     bool trim = false;          // compare, dedupe: spaces at the ends do not count
     bool ignoreBlank = false;   // compare, dedupe: blank lines are in no list
     bool caseSensitive = false; // compare, dedupe, sort
-    SortBy sortBy = SortBy::Text;
+    bool natural = false;       // sort: numbers by their value
+    bool byLength = false;      // sort: by the length in characters, not the text
+    bool descending = false;    // sort: the order chosen, backwards
     Keep keep = Keep::All;
     bool keepOrder = false; // dedupe: the list's order, not sorted
     bool countOnly = false; // compare: how many lines each action gives

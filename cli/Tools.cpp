@@ -81,7 +81,7 @@ void writeLines(const std::vector<std::string_view>& lines, const lists::ListFor
 
 // The collator the command asks for: the locale's, numeric or case-sensitive.
 platform::Collator collatorFor(const Command& command, const std::string& locale) {
-    return platform::Collator(locale, {command.caseSensitive, command.sortBy == SortBy::Natural});
+    return platform::Collator(locale, {command.caseSensitive, command.natural});
 }
 
 lists::CompareOptions compareOptions(const Command& command) {
@@ -177,15 +177,14 @@ void sort(const Command& command, const ToolContext& context) {
     platform::Progress& progress = context.progress;
     const lists::ListDocument list = readList(command.lists[0], command);
     const auto lines = linesOf(list, command);
+    const lists::Direction direction =
+        command.descending ? lists::Direction::Descending : lists::Direction::Ascending;
     // Sorted as text, the sort itself tells the sets of equal lines apart.
-    const bool setsFromSort = command.keep != Keep::All && !command.reversed &&
-                              command.sortBy != SortBy::Descending &&
-                              command.sortBy != SortBy::Length;
+    const bool setsFromSort =
+        command.keep != Keep::All && !command.reversed && !command.descending && !command.byLength;
     std::vector<std::string_view> sorted;
-    if (command.sortBy == SortBy::Descending)
-        sorted = lists::applyListTool(lists::ListTool::Descending, lines, collator);
-    else if (command.sortBy == SortBy::Length)
-        sorted = lists::applyListTool(lists::ListTool::ByLength, lines, collator);
+    if (command.byLength)
+        sorted = lists::linesByLength(lines, direction, &progress);
     else
         lists::namingMemory("sort", {list.text}, [&] {
             sorted = setsFromSort
@@ -193,7 +192,7 @@ void sort(const Command& command, const ToolContext& context) {
                                                   &progress)
                          : lists::sortLines(command.reversed ? lists::SortOrder::ReversedText
                                                              : lists::SortOrder::Text,
-                                            lines, collator, &progress);
+                                            lines, collator, &progress, direction);
         });
     const std::vector<std::string_view> result =
         setsFromSort ? std::move(sorted) : kept(command.keep, std::move(sorted), collator);
@@ -208,25 +207,22 @@ namespace {
 std::vector<std::string_view> withoutRepeats(const Command& command,
                                              std::vector<std::string_view> lines,
                                              const platform::Collator& collator) {
-    if (!command.keepOrder && command.keep == Keep::All && !command.trim)
+    if (command.trim) {
+        // The tools see the lines trimmed, and each line they keep is written
+        // whole: the first of its set, in the order of the trimmed lines.
+        std::vector<std::string_view> ends(lines.size());
+        std::transform(lines.begin(), lines.end(), ends.begin(), lists::trimmed);
+        Command whole = command;
+        whole.trim = false;
+        return lists::wholeLines(withoutRepeats(whole, std::move(ends), collator), lines);
+    }
+    if (!command.keepOrder && command.keep == Keep::All)
         return lists::sortedDistinct(lines, collator);
-    if (!command.keepOrder && command.keep != Keep::All)
-        return lists::sortedBySetSize(lines, collator, command.keep == Keep::Repeated);
     if (!command.keepOrder)
-        lines = lists::sortLines(lists::SortOrder::Text, lines, collator);
+        return lists::sortedBySetSize(lines, collator, command.keep == Keep::Repeated);
     if (command.keep != Keep::All)
         return kept(command.keep, std::move(lines), collator);
-    if (!command.trim)
-        return lists::applyListTool(lists::ListTool::RemoveDuplicates, lines, collator);
-    // Equal once trimmed; the first line of each keeps its spaces.
-    std::vector<std::string_view> ends(lines.size());
-    std::transform(lines.begin(), lines.end(), ends.begin(), lists::trimmed);
-    const std::vector<uint32_t> first = lists::firstEqualLines(ends, collator);
-    std::vector<std::string_view> result;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (first[i] == i)
-            result.push_back(lines[i]);
-    return result;
+    return lists::applyListTool(lists::ListTool::RemoveDuplicates, lines, collator);
 }
 
 } // namespace

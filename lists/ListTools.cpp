@@ -1,14 +1,15 @@
 #include "ListTools.h"
 
 #include "LineKeys.h"
-#include "Sort.h"
+#include "platform/CharacterCount.h"
 #include "platform/Collator.h"
 #include "platform/Parallel.h"
 #include "platform/Progress.h"
-#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <bit>
+#include <functional>
+#include <iterator>
 #include <numeric>
 #include <optional>
 
@@ -64,26 +65,50 @@ std::vector<std::string_view> mapped(Lines lines, platform::Progress* progress, 
     return out;
 }
 
-size_t characters(std::string_view line) {
-    size_t count = 0;
-    for (size_t i = 0; i < line.size(); i += platform::characterLength(line, i))
-        ++count;
-    return count;
+} // namespace
+
+std::string_view trimmed(std::string_view line) {
+    while (!line.empty() && isSpace(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isSpace(line.back()))
+        line.remove_suffix(1);
+    return line;
 }
 
-// Shortest first, equal lengths in input order: a counting sort by length when
-// the lengths are few against the lines (as in every list), else a stable sort.
-std::vector<std::string_view> byLength(Lines lines, platform::Progress* progress) {
+std::vector<std::string_view> wholeLines(std::vector<std::string_view> parts, Lines lines) {
+    // The lines begin in order through the text: a part's line is the last
+    // one to begin at or before it.
+    const std::less<const char*> before;
+    for (std::string_view& part : parts)
+        part = *std::prev(std::upper_bound(
+            lines.begin(), lines.end(), part.data(),
+            [&](const char* at, std::string_view line) { return before(at, line.data()); }));
+    return parts;
+}
+
+bool isBlank(std::string_view line) {
+    return trimmed(line).empty();
+}
+
+// Equal lengths in input order: a counting sort by length when the lengths are
+// few against the lines (as in every list), else a stable sort.
+std::vector<std::string_view> linesByLength(Lines lines, Direction direction,
+                                            platform::Progress* progress) {
     if (progress)
         progress->addTotal(lines.size() * 2);
     std::vector<size_t> length(lines.size());
     size_t longest = 0;
+    platform::CharacterCounter counter;
     for (size_t i = 0; i < lines.size(); ++i) {
-        length[i] = characters(lines[i]);
+        length[i] = counter.count(lines[i]);
         longest = std::max(longest, length[i]);
         if ((i + 1) % progressStep == 0)
             platform::advance(progress, progressStep);
     }
+    // Longest first is the order of the lengths taken from the longest down.
+    if (direction == Direction::Descending)
+        for (size_t& n : length)
+            n = longest - n;
     std::vector<std::string_view> out(lines.size());
     if (longest > lines.size() + 4096) {
         std::vector<uint32_t> order(lines.size());
@@ -105,20 +130,6 @@ std::vector<std::string_view> byLength(Lines lines, platform::Progress* progress
     }
     platform::advance(progress);
     return out;
-}
-
-} // namespace
-
-std::string_view trimmed(std::string_view line) {
-    while (!line.empty() && isSpace(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && isSpace(line.back()))
-        line.remove_suffix(1);
-    return line;
-}
-
-bool isBlank(std::string_view line) {
-    return trimmed(line).empty();
 }
 
 std::vector<uint32_t> firstEqualLines(Lines lines, const platform::Collator& collator,
@@ -208,10 +219,13 @@ std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
                       [](std::string_view line) { return line; });
     case ListTool::NaturalOrder:
         return sortLines(SortOrder::Text, lines, collator, progress);
+    case ListTool::NaturalDescending:
     case ListTool::Descending:
         return sortLines(SortOrder::Text, lines, collator, progress, Direction::Descending);
     case ListTool::ByLength:
-        return byLength(lines, progress);
+        return linesByLength(lines, Direction::Ascending, progress);
+    case ListTool::LongestFirst:
+        return linesByLength(lines, Direction::Descending, progress);
     }
     return {lines.begin(), lines.end()};
 }

@@ -258,36 +258,49 @@ bool sameStart(const Entry& a, const Entry& b) {
     return a.head0 == b.head0 && a.head1 == b.head1;
 }
 
+// A group of entries whose heads are alike so far: its first place and size.
+struct Group {
+    size_t first;
+    size_t size;
+};
+
 // Orders a group of entries whose heads are alike up to their rests, by the
 // next sixteen bytes of the rests in a pass like the first, and so on; then
 // each run of equal heads, put back in input order, by the whole keys.
-// Marks equal places in equal, when given, as orderRun does.
+// Marks equal places in equal, when given, as orderRun does. The groups still
+// to order wait in pending, not on the stack: lines may share a start of any
+// length, sixteen bytes a pass.
 void orderGroup(Entry* group, size_t size, Lines lines, const platform::Collator& c, KeyKind kind,
                 bool descending, std::string& scratch, std::string& tails, std::vector<Tail>& order,
-                char* equal) {
-    for (size_t k = 0; k < size; ++k) {
-        Entry& e = group[k];
-        const std::string_view rest = e.restBytes();
-        const size_t taken = std::min<size_t>(rest.size(), 16);
-        e = {headWord(rest, 0), headWord(rest, 8), e.rest + taken,
-             static_cast<uint32_t>(rest.size() - taken), e.index};
-    }
-    sortPiece(group, size, 0, descending, nullptr);
-    for (size_t at = 0; at < size;) {
-        size_t end = at + 1;
-        bool longer = group[at].restSize > 0;
-        for (; end < size && sameStart(group[at], group[end]); ++end)
-            longer = longer || group[end].restSize > 0;
-        if (end - at > 1 && longer) {
-            orderGroup(group + at, end - at, lines, c, kind, descending, scratch, tails, order,
-                       equal ? equal + at : nullptr);
-        } else if (end - at > 1) {
-            std::sort(group + at, group + end,
-                      [](const Entry& x, const Entry& y) { return x.index < y.index; });
-            orderRun(group + at, end - at, lines, c, kind, descending, scratch, tails, order,
-                     equal ? equal + at : nullptr);
+                std::vector<Group>& pending, char* equal) {
+    pending.assign(1, {0, size});
+    while (!pending.empty()) {
+        const Group g = pending.back();
+        pending.pop_back();
+        Entry* const part = group + g.first;
+        for (size_t k = 0; k < g.size; ++k) {
+            Entry& e = part[k];
+            const std::string_view rest = e.restBytes();
+            const size_t taken = std::min<size_t>(rest.size(), 16);
+            e = {headWord(rest, 0), headWord(rest, 8), e.rest + taken,
+                 static_cast<uint32_t>(rest.size() - taken), e.index};
         }
-        at = end;
+        sortPiece(part, g.size, 0, descending, nullptr);
+        for (size_t at = 0; at < g.size;) {
+            size_t end = at + 1;
+            bool longer = part[at].restSize > 0;
+            for (; end < g.size && sameStart(part[at], part[end]); ++end)
+                longer = longer || part[end].restSize > 0;
+            if (end - at > 1 && longer) {
+                pending.push_back({g.first + at, end - at});
+            } else if (end - at > 1) {
+                std::sort(part + at, part + end,
+                          [](const Entry& x, const Entry& y) { return x.index < y.index; });
+                orderRun(part + at, end - at, lines, c, kind, descending, scratch, tails, order,
+                         equal ? equal + g.first + at : nullptr);
+            }
+            at = end;
+        }
     }
 }
 
@@ -315,6 +328,7 @@ void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Col
         const platform::Collator& c = own.get();
         std::string scratch, tails, rests;
         std::vector<Tail> order;
+        std::vector<Group> pending;
         std::vector<Entry> local;
         for (size_t g = first; g < last; ++g) {
             Entry* const group = entries + groups[g].first;
@@ -333,7 +347,7 @@ void orderEqualStarts(Entry* entries, size_t n, Lines lines, const platform::Col
             for (Entry& e : local)
                 e.rest += reinterpret_cast<uintptr_t>(rests.data());
             orderGroup(local.data(), size, lines, c, kind, descending, scratch, tails, order,
-                       equal ? equal + groups[g].first : nullptr);
+                       pending, equal ? equal + groups[g].first : nullptr);
             // Only the lines' places are read from here on.
             std::copy(local.begin(), local.end(), group);
             if (g % 4096 == 4095)

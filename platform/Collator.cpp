@@ -46,6 +46,11 @@ Collator::Collator(const std::string& icuLocale, CollatorOptions options) {
         if (U_FAILURE(status) || !icu_)
             throw Failure::noCollator();
     }
+    // Punctuation and spaces count in every locale: where a locale's rules
+    // shift them to nothing (Thai), "1.5" and "15" would be one line.
+    icu_->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+    if (U_FAILURE(status))
+        throw Failure::noCollator();
     icu_->setStrength(options.caseSensitive ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
     if (options.caseSensitive) {
         // The cheap forms stand for keys of secondary strength; other settings

@@ -58,8 +58,10 @@ TEST_F(ListToolsWindow, EachToolChangesItsAreaInPlaceAndOneUndoBringsTheListBack
         {"Mantener solo las únicas", "\nA\n  a \nimg10\nimg2\n"},
         {"Invertir el orden", "img2\nimg10\nB\n  a \nA\n\nb\n"},
         {"Ordenar de forma natural", "\n  a \nA\nb\nB\nimg2\nimg10\n"},
+        {"Ordenar de forma natural, de mayor a menor", "img10\nimg2\nb\nB\nA\n  a \n\n"},
         {"Ordenar de mayor a menor", "img2\nimg10\nb\nB\nA\n  a \n\n"},
         {"Ordenar por longitud", "\nb\nA\nB\n  a \nimg2\nimg10\n"},
+        {"Ordenar por longitud, de mayor a menor", "img10\n  a \nimg2\nb\nA\nB\n\n"},
     };
     for (const auto& [tool, want] : rows) {
         setAreaText(form.Memo1, list);

@@ -162,14 +162,18 @@ TEST_F(AgainstWindow, TheListToolsWriteWhatTheWindowSaves) {
     const std::string lists[] = {
         "Casa\r\nárbol\r\n\r\ncasa\r\n  \r\nÁRBOL\r\nimg10\r\nimg2\r\nperro\r\n",
         "\xC1RBOL\nca\xF1" "a\nCA\xD1" "A\nb\n",
+        // Characters of more than one code point: a letter with a combining accent, a flag.
+        "cafe\xCC\x81\nabcd\n\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8\nab\nimg10\nimg9\n",
     };
     const std::pair<const char*, std::vector<std::string>> tools[] = {
         {"Quitar duplicados", {"dedupe", "--keep-order"}},
         {"Mantener solo las únicas", {"dedupe", "--keep-order", "--unique"}},
         {"Mantener solo las repetidas", {"dedupe", "--keep-order", "--repeated"}},
         {"Ordenar de forma natural", {"sort", "--natural"}},
+        {"Ordenar de forma natural, de mayor a menor", {"sort", "--natural", "--descending"}},
         {"Ordenar de mayor a menor", {"sort", "--descending"}},
         {"Ordenar por longitud", {"sort", "--by-length"}},
+        {"Ordenar por longitud, de mayor a menor", {"sort", "--descending", "--by-length"}},
     };
     for (const std::string& bytes : lists) {
         const std::string list1 = dir.file("lista.txt"), empty = dir.file("vacia.txt");

@@ -105,6 +105,31 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
     }
 }
 
+// Each order option adds to the others, whatever their order on the line.
+TEST(Arguments, TheOrderOptionsOfSortCombine) {
+    const struct {
+        std::vector<const char*> argv;
+        bool natural, byLength, descending, reversed;
+    } rows[] = {
+        {{"sort", "--natural", "--descending", "a"}, true, false, true, false},
+        {{"sort", "--descending", "--natural", "a"}, true, false, true, false},
+        {{"sort", "--by-length", "--descending", "a"}, false, true, true, false},
+        {{"sort", "--descending", "--by-length", "a"}, false, true, true, false},
+        {{"sort", "-r", "--natural", "--descending", "a"}, true, false, true, true},
+        {{"sort", "--natural", "a"}, true, false, false, false},
+    };
+    for (const auto& row : rows) {
+        std::vector<const char*> argv{"tarnel"};
+        argv.insert(argv.end(), row.argv.begin(), row.argv.end());
+        const Arguments got = cli::parseArguments(static_cast<int>(argv.size()), argv.data());
+        ASSERT_EQ(got.kind, Kind::Run) << got.error;
+        EXPECT_EQ(got.command.natural, row.natural) << row.argv[1] << " " << row.argv[2];
+        EXPECT_EQ(got.command.byLength, row.byLength) << row.argv[1] << " " << row.argv[2];
+        EXPECT_EQ(got.command.descending, row.descending) << row.argv[1] << " " << row.argv[2];
+        EXPECT_EQ(got.command.reversed, row.reversed) << row.argv[1] << " " << row.argv[2];
+    }
+}
+
 TEST(Arguments, ReadsTheTreeCommandsRootAndWhereItsTreeComesFrom) {
     const struct {
         std::vector<const char*> argv;
@@ -177,6 +202,12 @@ TEST(Arguments, RefusesWhatMakesNoSenseWithOneLineSayingWhy) {
         {{"tree", "--progress", "r"}, Tool::Tree, "unknown option '--progress'"},
         {{"tree", "-z", "r"}, Tool::Tree, "unknown option '-z'"},
         {{"sort", "--dry-run", "a"}, Tool::Sort, "unknown option '--dry-run'"},
+        {{"sort", "--natural", "--by-length", "a"},
+         Tool::Sort,
+         "--by-length and --natural cannot go together"},
+        {{"sort", "--by-length", "-r", "--descending", "a"},
+         Tool::Sort,
+         "--by-length and --reversed cannot go together"},
         {{"count", "--outline", "o", "a"}, Tool::Count, "unknown option '--outline'"},
     };
     for (const Row& row : rows) {

@@ -86,20 +86,21 @@ TEST(Compare, TheFinalBreakAddsNoLineAndResultLinesEachEndWithABreak) {
               "x\ny\n");
 }
 
-// In Thai spaces and punctuation weigh nothing, so these lines are equal
-// pairwise; the answer must not depend on whether some other line of the lists
-// is simple Latin text.
-TEST(Compare, LinesEqualUpToIgnoredPunctuationAreFoundWhateverTheOtherLines) {
+// Thai's rules would make spaces and punctuation weigh nothing; they count, as
+// in every locale, and the answer must not depend on whether some other line of
+// the lists is simple Latin text.
+TEST(Compare, PunctuationAndSpacesCountUnderThaiWhateverTheOtherLines) {
     const platform::Collator thai("th_TH");
-    const std::vector<std::string> list1 = {"e-mail", "O'Brien", "nueva york"};
-    const std::vector<std::string> list2 = {"EMAIL", "obrien", "Nueva York"};
+    const std::vector<std::string> list1 = {"e-mail", "O'Brien", "nueva york", "1.5"};
+    const std::vector<std::string> list2 = {"EMAIL", "obrien", "Nueva York",
+                                            "15",    "E-MAIL", "nuevayork"};
     for (const std::string extra : {"", "\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\xAA"}) {
         std::vector<std::string> other = list2;
         if (!extra.empty())
             other.push_back(extra);
         EXPECT_EQ(
             strings(lists::compareLists(CompareAction::InBoth, views(list1), views(other), thai)),
-            list1)
+            (std::vector<std::string>{"e-mail", "nueva york"}))
             << (extra.empty() ? "Latin lines only" : "a Thai line too");
     }
 }

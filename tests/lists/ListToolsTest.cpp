@@ -37,19 +37,46 @@ TEST(ListTools, EachToolGivesItsLines) {
     const L mixed = {"Casa", "árbol", "", "casa", "  ", "ARBOL", "Árbol", "perro", "\xFF", "\xFF"};
     const Row rows[] = {
         {"duplicates: the first of each, in order, by the locale's equality",
-         ListTool::RemoveDuplicates, mixed, {"Casa", "árbol", "", "  ", "ARBOL", "perro", "\xFF"}},
-        {"blank lines, spaces only too", ListTool::RemoveBlankLines, mixed,
+         ListTool::RemoveDuplicates,
+         mixed,
+         {"Casa", "árbol", "", "  ", "ARBOL", "perro", "\xFF"}},
+        {"blank lines, spaces only too",
+         ListTool::RemoveBlankLines,
+         mixed,
          {"Casa", "árbol", "casa", "ARBOL", "Árbol", "perro", "\xFF", "\xFF"}},
-        {"spaces and tabs at the ends", ListTool::TrimSpaces, {" a ", "\tb\t", " ", "c d"},
+        {"spaces and tabs at the ends",
+         ListTool::TrimSpaces,
+         {" a ", "\tb\t", " ", "c d"},
          {"a", "b", "", "c d"}},
-        {"repeated: one of each set of two or more", ListTool::KeepRepeated, mixed,
+        {"repeated: one of each set of two or more",
+         ListTool::KeepRepeated,
+         mixed,
          {"Casa", "árbol", "\xFF"}},
-        {"unique: lines no other equals", ListTool::KeepUnique, mixed, {"", "  ", "ARBOL", "perro"}},
+        {"unique: lines no other equals",
+         ListTool::KeepUnique,
+         mixed,
+         {"", "  ", "ARBOL", "perro"}},
         {"reversed order", ListTool::ReverseOrder, {"1", "2", "3"}, {"3", "2", "1"}},
-        {"descending, equal lines in their order", ListTool::Descending,
-         {"b", "A", "B", "a", "c"}, {"c", "b", "B", "A", "a"}},
-        {"by length in characters, ties in order", ListTool::ByLength,
-         {"ccc", "ñ", "bb", "a", "dd"}, {"ñ", "a", "bb", "dd", "ccc"}},
+        {"descending, equal lines in their order",
+         ListTool::Descending,
+         {"b", "A", "B", "a", "c"},
+         {"c", "b", "B", "A", "a"}},
+        {"by length in characters, ties in order",
+         ListTool::ByLength,
+         {"ccc", "ñ", "bb", "a", "dd"},
+         {"ñ", "a", "bb", "dd", "ccc"}},
+        {"by length in characters as a reader counts them: a combining accent, a flag",
+         ListTool::ByLength,
+         {"cafe\xCC\x81", "abcd", "ab", "\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8"},
+         {"\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8", "ab", "cafe\xCC\x81", "abcd"}},
+        {"longest first, ties in order",
+         ListTool::LongestFirst,
+         {"ccc", "ñ", "bb", "", "a", "dd"},
+         {"ccc", "bb", "dd", "ñ", "a", ""}},
+        {"longest first as a reader counts",
+         ListTool::LongestFirst,
+         {"\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8", "ab", "abcd", "cafe\xCC\x81"},
+         {"abcd", "cafe\xCC\x81", "ab", "\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8"}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(applied(row.tool, row.in), row.out) << row.name;
@@ -62,6 +89,21 @@ TEST(ListTools, NaturalOrderTakesNumbersByTheirValue) {
     const platform::CollatorOptions numeric{false, true};
     EXPECT_EQ(applied(ListTool::NaturalOrder, {"img10", "img2", "Img1", "img02b"}, "es_ES", numeric),
               (L{"Img1", "img2", "img02b", "img10"}));
+    EXPECT_EQ(
+        applied(ListTool::NaturalDescending, {"img10", "img2", "Img1", "IMG2"}, "es_ES", numeric),
+        (L{"img10", "img2", "IMG2", "Img1"}));
+}
+
+TEST(ListTools, WholeLinesFindTheLineOfEachTrimmedPartInAnyOrder) {
+    const std::string text = "  a \n\n \t\nb\n\n  \nc";
+    const std::vector<std::string_view> lines = lists::splitLines(text).lines;
+    std::vector<std::string_view> parts;
+    for (const std::string_view line : lines)
+        parts.push_back(lists::trimmed(line));
+    std::reverse(parts.begin(), parts.end());
+    std::swap(parts[0], parts[3]);
+    EXPECT_EQ(strings(lists::wholeLines(parts, lines)), (L{"b", "  ", "", "c", " \t", "", "  a "}));
+    EXPECT_EQ(strings(lists::wholeLines({}, lines)), L{});
 }
 
 TEST(ListTools, CaseSensitiveEqualityKeepsEveryCase) {

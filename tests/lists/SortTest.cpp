@@ -246,6 +246,22 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareLongBeginnings) {
     expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "n", "ñ", "\xff"}, "Calle de la montaña ");
 }
 
+TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareAMillionCharacters) {
+    // Far more sixteen-byte steps than a stack of calls could take, one each:
+    // in order keys, in sort keys (case-sensitive) and in numbers.
+    const platform::CollatorOptions plainOrder, caseSensitive{true, false}, numeric{false, true};
+    const std::pair<char, platform::CollatorOptions> rows[] = {
+        {'a', plainOrder}, {'a', caseSensitive}, {'a', numeric}, {'9', numeric}};
+    for (const auto& [character, options] : rows) {
+        const std::string shared(1'000'000, character);
+        const Lines input = {shared + "y", shared + "x", shared + "X", shared, shared + "x", "b"};
+        expectAStableSortOnKeys(input, platform::Collator("es_ES", options),
+                                std::string("a million of ") + character + ", case-sensitive " +
+                                    std::to_string(options.caseSensitive) + ", numeric " +
+                                    std::to_string(options.numeric));
+    }
+}
+
 TEST(SortLinesLarge, MatchesAStableSortOnKeysWhereTheBucketsOfTheFirstBytesDoNotPart) {
     // Enough lines for the buckets to be parted among the cores, in inputs that
     // leave them nothing to part, or part them only far into the lines.

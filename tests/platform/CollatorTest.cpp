@@ -45,6 +45,28 @@ TEST(Collator, SpanishOrderPutsEnyeAfterN) {
     EXPECT_LT(collator.sortKey("b"), collator.sortKey("C")) << "case does not split the order";
 }
 
+// A list tool must not merge "1.5" and "15": punctuation and spaces count,
+// even where a locale's rules (Thai) or its keywords would make them ignorable.
+TEST(Collator, PunctuationAndSpacesCountInEveryLocale) {
+    using platform::Collator;
+    for (const char* name : {"th_TH.UTF-8", "th", "es_ES", "C", "ja_JP", "ar", "en-u-ka-shifted",
+                             "en@colAlternate=shifted"})
+        for (const platform::CollatorOptions options :
+             {platform::CollatorOptions{}, platform::CollatorOptions{true, false},
+              platform::CollatorOptions{false, true}}) {
+            const Collator collator(platform::localeFromName(name), options);
+            for (const char* other : {"1.5", "1,5", "1-5", "1 5",
+                                      "1\xC2\xA0"
+                                      "5",
+                                      "\xE2\x80\x9C"
+                                      "15"})
+                EXPECT_FALSE(collator.equal("15", other))
+                    << name << ", case-sensitive " << options.caseSensitive << ", numeric "
+                    << options.numeric << ": 15 / " << other;
+            EXPECT_LT(collator.sortKey("1.5"), collator.sortKey("15")) << name;
+        }
+}
+
 // A paragraph separator is a character, a space to the collator, not an
 // invalid byte sorted after every letter.
 TEST(Collator, ParagraphSeparatorCollatesAsTheCharacterItIs) {

@@ -20,8 +20,9 @@ std::optional<std::string> form(const platform::Collator& collator, const std::s
     return out.substr(4);
 }
 
-// A row keeps the forms unless a character can weigh nothing at the secondary
-// level (spaces and punctuation in Thai, say).
+// A row keeps the forms unless a setting changes what the collation elements
+// give (numbers); spaces and punctuation weigh in every locale, Thai too, and
+// whatever the locale's keywords ask.
 using testing_support::LocaleRow;
 
 class EqualityForms : public testing::TestWithParam<LocaleRow> {};
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true}, LocaleRow{"tr_TR", true},
                     LocaleRow{"da_DK", true}, LocaleRow{"cs_CZ", true}, LocaleRow{"hu_HU", true},
                     LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true}, LocaleRow{"sv_SE", true},
-                    LocaleRow{"th_TH", false}, LocaleRow{"en@colAlternate=shifted", false},
+                    LocaleRow{"th_TH", true}, LocaleRow{"en@colAlternate=shifted", true},
                     LocaleRow{"en@colNumeric=yes", false}),
     [](const auto& info) { return testing_support::localeRowName(info.param); });
 
@@ -201,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocaleRow{"es_ES", true}, LocaleRow{"", true}, LocaleRow{"tr_TR", true},
                     LocaleRow{"da_DK", true}, LocaleRow{"cs_CZ", true}, LocaleRow{"ca_ES", true},
                     LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true}, LocaleRow{"ru_RU", true},
-                    LocaleRow{"el_GR", true}, LocaleRow{"th_TH", false},
-                    LocaleRow{"en@colAlternate=shifted", false}),
+                    LocaleRow{"el_GR", true}, LocaleRow{"th_TH", true},
+                    LocaleRow{"en@colAlternate=shifted", true}),
     [](const auto& info) { return testing_support::localeRowName(info.param); });
 
 } // namespace

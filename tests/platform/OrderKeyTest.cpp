@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleRow{"de_DE", true}, LocaleRow{"fr_FR", true}, LocaleRow{"sv_SE", true},
                     LocaleRow{"th_TH", false}, LocaleRow{"fr_CA", false},
                     LocaleRow{"en@colCaseLevel=yes", false},
-                    LocaleRow{"en@colAlternate=shifted", false},
+                    LocaleRow{"en@colAlternate=shifted", true},
                     LocaleRow{"en@colNumeric=yes", false}),
     [](const auto& info) { return testing_support::localeRowName(info.param); });
 
