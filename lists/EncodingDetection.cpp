@@ -112,35 +112,33 @@ std::optional<platform::Encoding> EncodingDetector::plainlyUtf16() const {
     return std::nullopt;
 }
 
-void EncodingDetector::endRun() {
-    if (!inRun_)
-        return;
-    ++(runDamaged_ ? damagedRuns_ : validRuns_);
-    inRun_ = false;
-    runDamaged_ = false;
-}
-
 void EncodingDetector::countSequences(std::string_view piece) {
     const auto* const begin = reinterpret_cast<const unsigned char*>(piece.data());
     const auto* p = begin;
     const auto* const end = p + piece.size();
+    // The state in locals, which the compiler keeps in registers: a byte
+    // written through p could otherwise be any member.
+    unsigned needs = sequenceNeeds_, bytes = sequenceBytes_;
+    unsigned char secondLow = secondLow_, secondHigh = secondHigh_;
+    bool inRun = inRun_, damaged = runDamaged_;
+    uint64_t validRuns = validRuns_, damagedRuns = damagedRuns_;
     while (p < end) {
-        if (sequenceNeeds_ > 0) {
-            const bool second = sequenceBytes_ == 1;
-            const unsigned char low = second ? secondLow_ : 0x80;
-            const unsigned char high = second ? secondHigh_ : 0xBF;
+        if (needs > 0) {
+            const bool second = bytes == 1;
+            const unsigned char low = second ? secondLow : 0x80;
+            const unsigned char high = second ? secondHigh : 0xBF;
             if (*p >= low && *p <= high) {
-                ++sequenceBytes_;
+                ++bytes;
                 ++p;
-                if (--sequenceNeeds_ == 0)
-                    sequenceBytes_ = 0;
+                if (--needs == 0)
+                    bytes = 0;
                 continue;
             }
             // A broken sequence: its bytes so far are stray, and this byte
             // is read afresh, as the text codec reads it.
-            runDamaged_ = true;
-            sequenceBytes_ = 0;
-            sequenceNeeds_ = 0;
+            damaged = true;
+            bytes = 0;
+            needs = 0;
         }
         // ASCII, eight bytes at a time, up to the first byte that is not.
         const auto* const ascii = p;
@@ -157,36 +155,47 @@ void EncodingDetector::countSequences(std::string_view piece) {
         }
         while (!found && p < end && *p < 0x80)
             ++p;
-        if (p != ascii)
-            endRun();
+        if (p != ascii && inRun) { // ASCII ends a run
+            ++(damaged ? damagedRuns : validRuns);
+            inRun = false;
+            damaged = false;
+        }
         if (p == end)
             break;
         const unsigned char b = *p++;
-        inRun_ = true;
+        inRun = true;
         if ((b >= 0xD8 && b <= 0xDF) || little_.lowSurrogateAt != 0 || big_.lowSurrogateAt != 0)
             noteSurrogateByte(b, size_ + static_cast<uint64_t>(p - 1 - begin));
-        secondLow_ = 0x80;
-        secondHigh_ = 0xBF;
+        secondLow = 0x80;
+        secondHigh = 0xBF;
         if (b >= 0xC2 && b <= 0xDF) {
-            sequenceNeeds_ = 1;
+            needs = 1;
         } else if (b >= 0xE0 && b <= 0xEF) {
-            sequenceNeeds_ = 2;
+            needs = 2;
             if (b == 0xE0)
-                secondLow_ = 0xA0; // no overlong forms
+                secondLow = 0xA0; // no overlong forms
             else if (b == 0xED)
-                secondHigh_ = 0x9F; // no surrogates
+                secondHigh = 0x9F; // no surrogates
         } else if (b >= 0xF0 && b <= 0xF4) {
-            sequenceNeeds_ = 3;
+            needs = 3;
             if (b == 0xF0)
-                secondLow_ = 0x90;
+                secondLow = 0x90;
             else if (b == 0xF4)
-                secondHigh_ = 0x8F; // nothing past U+10FFFF
+                secondHigh = 0x8F; // nothing past U+10FFFF
         } else {
-            runDamaged_ = true;
+            damaged = true;
             continue;
         }
-        sequenceBytes_ = 1;
+        bytes = 1;
     }
+    sequenceNeeds_ = needs;
+    sequenceBytes_ = bytes;
+    secondLow_ = secondLow;
+    secondHigh_ = secondHigh;
+    inRun_ = inRun;
+    runDamaged_ = damaged;
+    validRuns_ = validRuns;
+    damagedRuns_ = damagedRuns;
 }
 
 DetectedEncoding EncodingDetector::result(const std::string& shownPath,

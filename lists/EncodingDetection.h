@@ -63,7 +63,6 @@ class EncodingDetector {
     bool mayBeUtf16(const Utf16Signs& signs) const;
     bool isUtf16(const Utf16Signs& signs) const;
     std::optional<platform::Encoding> plainlyUtf16() const;
-    void endRun();
 
     std::string start_; // the first bytes, for a byte-order mark
     uint64_t size_ = 0;

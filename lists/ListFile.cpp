@@ -255,15 +255,15 @@ namespace {
 
 // The file written, or the first character that format cannot hold.
 std::optional<Unencodable> writeIfEncodable(const std::string& path, std::string_view text,
-                                            const ListFormat& format,
-                                            platform::Progress* progress) {
+                                            const ListFormat& format, platform::Progress* progress,
+                                            std::optional<Encoding> read) {
     std::string bytes;
     std::string_view written = text; // the text is the file: no copy
-    if (format != ListFormat{}) {
+    if (format != ListFormat{} || (read && platform::isUtf16(*read))) {
         // Half the units for encoding, half for writing.
         if (progress)
             progress->addTotal(text.size());
-        ListFileEncoder encoder(format);
+        ListFileEncoder encoder(format, read);
         std::optional<Unencodable> unencodable;
         inLinePieces(text, progress, [&](std::string_view piece) {
             unencodable = encoder.append(piece, bytes);
@@ -287,15 +287,18 @@ std::optional<Unencodable> writeIfEncodable(const std::string& path, std::string
 
 std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
                                                const ListFormat& format,
-                                               platform::Progress* progress) {
-    if (const std::optional<Unencodable> refused = writeIfEncodable(path, text, format, progress))
+                                               platform::Progress* progress,
+                                               std::optional<Encoding> read) {
+    if (const std::optional<Unencodable> refused =
+            writeIfEncodable(path, text, format, progress, read))
         return refused->line;
     return std::nullopt;
 }
 
 void writeListFile(const std::string& path, std::string_view text, const ListFormat& format,
-                   platform::Progress* progress) {
-    if (const std::optional<Unencodable> refused = writeIfEncodable(path, text, format, progress))
+                   platform::Progress* progress, std::optional<Encoding> read) {
+    if (const std::optional<Unencodable> refused =
+            writeIfEncodable(path, text, format, progress, read))
         throw platform::Failure::unencodable(refused->line, refused->character,
                                              platform::encodingName(format.encoding));
 }

@@ -140,12 +140,15 @@ std::optional<Unencodable> appendListFileBytes(std::string_view text, const List
 // given, counts the text's bytes as they are encoded and written; a cancel
 // (platform::Cancelled) before the file is whole leaves the previous file as
 // it was and no temporary file.
+// read is the encoding the text was read in, as for ListFileEncoder.
 void writeListFile(const std::string& path, std::string_view text, const ListFormat& format,
-                   platform::Progress* progress = nullptr);
+                   platform::Progress* progress = nullptr,
+                   std::optional<platform::Encoding> read = std::nullopt);
 // The same, encoding the text once, but where the encoding cannot hold a
 // character it writes nothing and gives that character's line (from 1).
-std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
-                                               const ListFormat& format,
-                                               platform::Progress* progress = nullptr);
+std::optional<size_t>
+writeListFileIfEncodable(const std::string& path, std::string_view text, const ListFormat& format,
+                         platform::Progress* progress = nullptr,
+                         std::optional<platform::Encoding> read = std::nullopt);
 
 } // namespace lists
