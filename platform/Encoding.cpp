@@ -471,17 +471,22 @@ std::string describeCharacter(std::string_view text, size_t i, Encoding read) {
             name += hex[(c >> shift) & 0xF];
         return name;
     };
-    if (isUtf16(read))
+    const auto byteName = [](unsigned char byte) {
+        return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
+    };
+    if (isUtf16(read)) {
         if (const std::optional<char16_t> lone = loneUnitAt(text, i))
             return codePoint(*lone);
+        if (const std::optional<OddByte> odd = oddByteAt(text.substr(0, i + 2), i, false))
+            return byteName(odd->byte); // the odd last byte, wherever a tool put it
+    }
     char32_t c;
     if (const size_t length = utf8Sequence(text, i, c)) {
         if (c < 0x20 || (c >= 0x7F && c < 0xA0))
             return codePoint(c);
         return "'" + std::string(text.substr(i, length)) + "' (" + codePoint(c) + ")";
     }
-    const auto byte = static_cast<unsigned char>(text[i]);
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
+    return byteName(static_cast<unsigned char>(text[i]));
 }
 
 } // namespace platform

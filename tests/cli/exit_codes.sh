@@ -86,7 +86,7 @@ for command in affix sort "dedupe --keep-order"; do
     [ "$("$TARNEL" $command odd16.txt | od -An -tx1 | tr -d ' \n')" = "fffe61000a00780a00" ] ||
         fail "$command of a UTF-16 file with an odd last byte: $("$TARNEL" $command odd16.txt 2>&1 | od -An -tx1)"
 done
-failure "tarnel: 'odd16.txt' line 2: byte 0xC1, which UTF-16 LE cannot hold; nothing was written" \
+failure "tarnel: 'odd16.txt' line 2: byte 0x78, which UTF-16 LE cannot hold; nothing was written" \
     affix --suffix ! odd16.txt
 [ ! -s out ] || fail "an affix of a cut UTF-16 file wrote to standard output"
 # A UTF-16 unit without its pair is no UTF-8 either.

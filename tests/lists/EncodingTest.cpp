@@ -345,6 +345,8 @@ TEST(ListFileEncodings, ACharacterIsNamedAsTheUserReadsIt) {
         {"\xFF", Encoding::Utf8, "byte 0xFF"},
         {"\xED\xA0\x80", Encoding::Utf16Le, "U+D800"},
         {"\xED\xA0\x80", Encoding::Utf8, "byte 0xED"},
+        {"\xC1\xA2", Encoding::Utf16Le, "byte 0x62"}, // an odd last byte, 'b'
+        {"\xC1\xA2", Encoding::Utf8, "byte 0xC1"},
     };
     for (const auto& [text, read, name] : rows)
         EXPECT_EQ(platform::describeCharacter(text, 0, read), name) << name;
