@@ -10,13 +10,18 @@
 #include "lists/MemoryFailure.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
+#include "platform/Encoding.h"
+#include "platform/Failure.h"
+#include "platform/Files.h"
 #include "platform/Parallel.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace cli {
@@ -315,6 +320,36 @@ void dedupe(const Command& command, const ToolContext& context) {
     output.commit();
 }
 
+namespace {
+
+// Whether UTF-16 input holds a unit without its pair, which UTF-8 cannot hold:
+// a pass over a file, which is then read again from its start.
+bool holdsUnpairedUnit(const Input& input, const std::optional<std::string>& held,
+                       platform::Encoding encoding) {
+    platform::Decoder decoder(encoding);
+    std::string text, copied;
+    bool found = false;
+    const auto look = [&](std::string_view piece) {
+        copied.clear();
+        found =
+            found || platform::encode(platform::Encoding::Utf8, text, copied, encoding).has_value();
+        text.clear();
+        decoder.decode(piece, text);
+    };
+    if (held) {
+        look(*held);
+    } else {
+        platform::readInBlocks(input.fd(), input.shown(), look);
+        if (::lseek(input.fd(), 0, SEEK_SET) != 0)
+            throw platform::Failure::cannotOpen(input.shown(), errno);
+    }
+    decoder.finish(text);
+    look({});
+    return found;
+}
+
+} // namespace
+
 // The list streams through: a block read, its lines written, the next block.
 void affix(const Command& command, const ToolContext& context) {
     platform::Progress& progress = context.progress;
@@ -336,8 +371,10 @@ void affix(const Command& command, const ToolContext& context) {
     // not fit, and then nothing may be written before the whole result is
     // known to fit.
     const bool mayNotFit =
-        (format.encoding != platform::Encoding::Utf8 || platform::isUtf16(encoding.encoding)) &&
-        (!sameEncoding || lists::firstUnencodableLine(affixes, format.encoding));
+        format.encoding == platform::Encoding::Utf8
+            ? platform::isUtf16(encoding.encoding) &&
+                  holdsUnpairedUnit(input, held, encoding.encoding)
+            : !sameEncoding || lists::firstUnencodableLine(affixes, format.encoding);
     std::optional<std::string> whole;
     if (mayNotFit && !command.output)
         whole.emplace();
