@@ -120,8 +120,10 @@ std::string_view ListPane::text() const {
 void ListPane::show(std::string_view text, const lists::ListFormat& format) {
     // A large text fills in pieces, the window repainting between them.
     lists::namingMemory("show", {text}, [&] {
-        if (area_->setTextWithProgress(text, area_->window()))
+        if (area_->setTextWithProgress(text, area_->window())) {
             setFormat(format);
+            readEncoding_ = format.encoding;
+        }
     });
     showLineCount();
 }
@@ -171,6 +173,7 @@ void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
         if (area_->fillWithProgress(file->expectedTextSize(), [&] { return file->next(); },
                                     area_->window())) {
             setFormat(file->format());
+            readEncoding_ = file->format().encoding;
             openedPath_ = path;
             showLineCount();
         }
@@ -195,12 +198,16 @@ void ListPane::save() {
         };
         std::optional<size_t> unencodable;
         if (!write([&](platform::Progress& progress) {
-                unencodable = lists::writeListFileIfEncodable(path, list, format, &progress);
+                unencodable =
+                    lists::writeListFileIfEncodable(path, list, format, &progress, readEncoding_);
             }))
             return;
         // Never a substitute for a character the encoding cannot hold.
+        // UTF-8 itself may not hold a UTF-16 unit without its pair: then the
+        // save below says which.
         if (unencodable) {
-            if (!context_.dialogs.ask("La lista tiene caracteres que " +
+            if (format.encoding != platform::Encoding::Utf8 &&
+                !context_.dialogs.ask("La lista tiene caracteres que " +
                                       platform::encodingName(format.encoding) +
                                       " no puede guardar. ¿Guardarla en UTF-8?"))
                 return;
@@ -208,7 +215,7 @@ void ListPane::save() {
             format.byteOrderMark = false;
             started.start(); // the question's time is not the save's
             if (!write([&](platform::Progress& progress) {
-                    lists::writeListFile(path, list, format, &progress);
+                    lists::writeListFile(path, list, format, &progress, readEncoding_);
                 }))
                 return;
         }

@@ -84,6 +84,8 @@ class ListPane {
     QString countDetail_;       // what the count is made of, for the text it was given for
     size_t countDetailFor_ = 0; // that text's size
     lists::ListFormat format_;
+    // The encoding the text was read in, which a save in another keeps in mind.
+    platform::Encoding readEncoding_ = platform::Encoding::Utf8;
     std::string openedPath_; // the file last opened into the area, to read again
 };
 

@@ -67,11 +67,11 @@ every line of the result is followed by the line break of the first list (CR LF
 when its first line break is CR LF, otherwise LF).
 
 A list is read in the encoding its bytes show: UTF-8 or UTF-16 by a byte-order
-mark, UTF-16 without one when every other byte is NUL, UTF-8 when the bytes are
-(mostly) UTF-8, otherwise the Windows code page of the user's language
-(windows-1252 for Spanish). The result is written in the first list's encoding,
-byte-order mark included; a character that encoding cannot hold is an error,
-and nothing is written. The encodings:)" +
+mark, UTF-16 without one when its NUL high bytes or line breaks show it, UTF-8
+when the bytes are (mostly) UTF-8, otherwise the Windows code page of the user's
+language (windows-1252 for Spanish). The result is written in the first list's
+encoding, byte-order mark included; a character that encoding cannot hold is an
+error, named with its list's line, and nothing is written. The encodings:)" +
            encodingNames() + R"(
 
 Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.

@@ -5,7 +5,6 @@
 #include "platform/Files.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +12,7 @@
 namespace cli {
 
 Input::Input(const std::string& name)
-    : shown_(name == standardInputName ? "(standard input)" : name),
+    : shown_(shownName(name)),
       fd_(name == standardInputName ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC)),
       owned_(name != standardInputName) {
     if (fd_ < 0)
@@ -23,6 +22,10 @@ Input::Input(const std::string& name)
 Input::~Input() {
     if (owned_)
         ::close(fd_);
+}
+
+std::string Input::shownName(const std::string& name) {
+    return name == standardInputName ? "(standard input)" : name;
 }
 
 bool Input::rereadable() const {
@@ -37,13 +40,11 @@ std::string readInput(const Input& input, const Command& command) {
     const bool utf16 = command.encoding && (*command.encoding == platform::Encoding::Utf16Le ||
                                             *command.encoding == platform::Encoding::Utf16Be);
     lists::EncodingDetector detector;
-    bool nul = false;
     platform::readInBlocks(input.fd(), input.shown(), [&](std::string_view block) {
         bytes.append(block);
         detector.feed(block);
-        nul = nul || std::memchr(block.data(), '\0', block.size()) != nullptr;
-        if (nul && !utf16 && !command.zeroTerminated && bytes.size() % 2 == 0)
-            detector.result(input.shown(), platform::legacyEncodingFromEnvironment());
+        if (!utf16 && !command.zeroTerminated)
+            detector.refuseEarly(input.shown());
     });
     return bytes;
 }

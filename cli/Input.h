@@ -24,6 +24,7 @@ class Input {
     int fd() const { return fd_; }
     // The name a failure shows: the file's, or "(standard input)".
     const std::string& shown() const { return shown_; }
+    static std::string shownName(const std::string& name);
     // Whether the input can be read twice: a regular file.
     bool rereadable() const;
 

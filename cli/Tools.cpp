@@ -11,13 +11,18 @@
 #include "lists/MemoryFailure.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
+#include "platform/Encoding.h"
+#include "platform/Failure.h"
+#include "platform/Files.h"
 #include "platform/Parallel.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace cli {
@@ -52,12 +57,48 @@ lists::ListFormat outputFormat(lists::ListFormat format, const Command& command)
     return format;
 }
 
+// The lists a result was made of, as a failure names their lines.
+struct Source {
+    const lists::ListDocument& list;
+    std::string shown;
+};
+
+// The encoding the lines of sources were read in: theirs, when they share it.
+platform::Encoding readEncoding(const std::vector<Source>& sources,
+                                const lists::ListFormat& format) {
+    for (const Source& source : sources)
+        if (source.list.format.encoding != sources.front().list.format.encoding)
+            return format.encoding;
+    return sources.front().list.format.encoding;
+}
+
+// A character of lines that format cannot hold, named by the line of the list
+// that it comes from.
+platform::Failure unencodable(const lists::Unencodable& refused,
+                              const std::vector<std::string_view>& lines,
+                              const std::vector<Source>& sources, const lists::ListFormat& format) {
+    const std::string encoding = platform::encodingName(format.encoding);
+    const std::string_view line = lines[refused.line - 1];
+    for (const Source& source : sources) {
+        const std::string_view text = source.list.text;
+        if (line.data() >= text.data() && line.data() <= text.data() + text.size()) {
+            const auto before = static_cast<size_t>(line.data() - text.data());
+            return platform::Failure::unencodable(lists::countBreaks(text.substr(0, before)) + 1,
+                                                  refused.character, encoding, source.shown);
+        }
+    }
+    return platform::Failure::unencodable(refused.line, refused.character, encoding);
+}
+
 // Every line followed by the line break, in the format's encoding. Nothing is
 // written when a line does not fit the encoding.
 void writeLines(const std::vector<std::string_view>& lines, const lists::ListFormat& format,
-                Output& output, bool zeroTerminated = false) {
+                Output& output, const std::vector<Source>& sources, bool zeroTerminated = false) {
+    const platform::Encoding read = readEncoding(sources, format);
+    // Text read from UTF-16 may hold units that UTF-8 cannot.
     if (zeroTerminated ||
-        format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak}) {
+        (format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak} &&
+         !platform::isUtf16(read))) {
         const std::string_view brk =
             zeroTerminated ? std::string_view("\0", 1) : lists::lineBreakBytes(format.lineBreak);
         // Sorted lines lie scattered over the input: asking for the lines a
@@ -76,7 +117,11 @@ void writeLines(const std::vector<std::string_view>& lines, const lists::ListFor
     }
     // Encoded whole before the first byte goes out, so that a line the
     // encoding cannot hold stops the command before anything is written.
-    output.write(lists::listFileBytes(lists::joinLines(lines), format));
+    std::string bytes;
+    if (const std::optional<lists::Unencodable> refused =
+            lists::appendListFileBytes(lists::joinLines(lines), format, read, bytes))
+        throw unencodable(*refused, lines, sources, format);
+    output.write(bytes);
 }
 
 // The collator the command asks for: the locale's, numeric or case-sensitive.
@@ -168,7 +213,10 @@ void compare(const Command& command, const ToolContext& context) {
         result = lists::compareLists(command.action, lines1, lines2, collator,
                                      compareOptions(command), &progress);
     });
-    writeLines(result, outputFormat(first.format, command), output, command.zeroTerminated);
+    writeLines(
+        result, outputFormat(first.format, command), output,
+        {{first, Input::shownName(command.lists[0])}, {second, Input::shownName(command.lists[1])}},
+        command.zeroTerminated);
     output.commit();
 }
 
@@ -197,7 +245,8 @@ void sort(const Command& command, const ToolContext& context) {
     const std::vector<std::string_view> result =
         setsFromSort ? std::move(sorted) : kept(command.keep, std::move(sorted), collator);
     Output output(command.output, context.beforeStream);
-    writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
+    writeLines(result, outputFormat(list.format, command), output,
+               {{list, Input::shownName(command.lists[0])}}, command.zeroTerminated);
     output.commit();
 }
 
@@ -238,9 +287,40 @@ void dedupe(const Command& command, const ToolContext& context) {
     const std::vector<std::string_view> result =
         withoutRepeats(command, std::move(lines), collator);
     Output output(command.output, context.beforeStream);
-    writeLines(result, outputFormat(list.format, command), output, command.zeroTerminated);
+    writeLines(result, outputFormat(list.format, command), output,
+               {{list, Input::shownName(command.lists[0])}}, command.zeroTerminated);
     output.commit();
 }
+
+namespace {
+
+// Whether UTF-16 input holds a unit without its pair, which UTF-8 cannot hold:
+// a pass over a file, which is then read again from its start.
+bool holdsUnpairedUnit(const Input& input, const std::optional<std::string>& held,
+                       platform::Encoding encoding) {
+    platform::Decoder decoder(encoding);
+    std::string text, copied;
+    bool found = false;
+    const auto look = [&](std::string_view piece) {
+        copied.clear();
+        found =
+            found || platform::encode(platform::Encoding::Utf8, text, copied, encoding).has_value();
+        text.clear();
+        decoder.decode(piece, text);
+    };
+    if (held) {
+        look(*held);
+    } else {
+        platform::readInBlocks(input.fd(), input.shown(), look);
+        if (::lseek(input.fd(), 0, SEEK_SET) != 0)
+            throw platform::Failure::cannotOpen(input.shown(), errno);
+    }
+    decoder.finish(text);
+    look({});
+    return found;
+}
+
+} // namespace
 
 // The list streams through: a block read, its lines written, the next block.
 void affix(const Command& command, const ToolContext& context) {
@@ -258,15 +338,15 @@ void affix(const Command& command, const ToolContext& context) {
     lists::ListFormat format = outputFormat({encoding.encoding, encoding.byteOrderMark}, command);
     const bool sameEncoding = format.encoding == encoding.encoding;
     const std::string affixes = command.prefix + command.suffix;
-    // Lines decoded from an encoding go back into it; only the texts added,
-    // another encoding, or the odd last byte of a UTF-16 file (which no unit
-    // holds) may not fit, and then nothing may be written before the whole
-    // result is known to fit.
-    const uint64_t inputSize = held ? held->size() : static_cast<uint64_t>(st.st_size);
-    const bool oddUtf16 = platform::isUtf16(encoding.encoding) && inputSize % 2 == 1;
+    // Lines decoded from an encoding go back into it; only the texts added or
+    // another encoding (UTF-8 too, for units of UTF-16 without their pair) may
+    // not fit, and then nothing may be written before the whole result is
+    // known to fit.
     const bool mayNotFit =
-        format.encoding != platform::Encoding::Utf8 &&
-        (!sameEncoding || oddUtf16 || lists::firstUnencodableLine(affixes, format.encoding));
+        format.encoding == platform::Encoding::Utf8
+            ? platform::isUtf16(encoding.encoding) &&
+                  holdsUnpairedUnit(input, held, encoding.encoding)
+            : !sameEncoding || lists::firstUnencodableLine(affixes, format.encoding);
     std::optional<std::string> whole;
     if (mayNotFit && !command.output)
         whole.emplace();

@@ -69,15 +69,17 @@ void AffixStream::finish(std::string& out) {
 EncodedAffixStream::EncodedAffixStream(std::string_view prefix, std::string_view suffix,
                                        std::string shownPath, DetectedEncoding input,
                                        const ListFormat& output)
-    : stream_(prefix, suffix, std::move(shownPath), input), encoder_(output) {}
+    : stream_(prefix, suffix, shownPath, input), encoder_(output, input.encoding),
+      shownPath_(std::move(shownPath)), encodingName_(platform::encodingName(output.encoding)),
+      linesPerLine_(1 + countBreaks(prefix) + countBreaks(suffix)) {}
 
 void EncodedAffixStream::put(std::string& out) {
     if (!unencodable_) {
-        try {
-            encoder_.encode(block_, out);
-        } catch (const platform::Failure& failure) {
-            unencodable_ = failure;
-        }
+        // Each line of the file gives linesPerLine_ lines of the result.
+        if (const std::optional<Unencodable> refused = encoder_.append(block_, out))
+            unencodable_ =
+                platform::Failure::unencodable((refused->line - 1) / linesPerLine_ + 1,
+                                               refused->character, encodingName_, shownPath_);
     }
     block_.clear();
 }

@@ -47,6 +47,7 @@ class AffixStream {
 // The stream's result in an output format, block by block, as a command writes
 // it. A line the format cannot hold is reported only at the end, once the whole
 // input is read: input that is no text is refused first, as opening it would be.
+// The report names the file's line that gave it.
 class EncodedAffixStream {
   public:
     EncodedAffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath,
@@ -64,6 +65,9 @@ class EncodedAffixStream {
 
     AffixStream stream_;
     ListFileEncoder encoder_;
+    std::string shownPath_;
+    std::string encodingName_;
+    size_t linesPerLine_;
     std::string block_;
     std::optional<platform::Failure> unencodable_;
 };

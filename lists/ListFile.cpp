@@ -156,14 +156,16 @@ ListDocument readListFile(const std::string& path, const std::string& shownPath,
     return parseListBytes(platform::readWholeFile(path, shownPath), shownPath, encoding);
 }
 
-ListFileEncoder::ListFileEncoder(const ListFormat& format) : format_(format) {}
+ListFileEncoder::ListFileEncoder(const ListFormat& format, std::optional<Encoding> read)
+    : format_(format), read_(read.value_or(format.encoding)) {}
 
 void ListFileEncoder::encode(std::string_view text, std::string& out) {
-    if (const std::optional<size_t> line = append(text, out))
-        throw platform::Failure::unencodable(*line, platform::encodingName(format_.encoding));
+    if (const std::optional<Unencodable> refused = append(text, out))
+        throw platform::Failure::unencodable(refused->line, refused->character,
+                                             platform::encodingName(format_.encoding));
 }
 
-std::optional<size_t> ListFileEncoder::append(std::string_view text, std::string& out) {
+std::optional<Unencodable> ListFileEncoder::append(std::string_view text, std::string& out) {
     if (!started_) {
         started_ = true;
         if (format_.byteOrderMark)
@@ -180,8 +182,9 @@ std::optional<size_t> ListFileEncoder::append(std::string_view text, std::string
         }
         broken = broken_;
     }
-    if (const std::optional<size_t> at = platform::encode(format_.encoding, broken, out))
-        return lines_ + countBreaks(broken.substr(0, *at)) + 1;
+    if (const std::optional<size_t> at = platform::encode(format_.encoding, broken, out, read_))
+        return Unencodable{lines_ + countBreaks(broken.substr(0, *at)) + 1,
+                           platform::describeCharacter(broken, *at, read_)};
     lines_ += countBreaks(text);
     return std::nullopt;
 }
@@ -190,13 +193,22 @@ std::optional<size_t> firstUnencodableLine(std::string_view text, Encoding encod
     if (encoding == Encoding::Utf8)
         return std::nullopt;
     std::string bytes;
-    return ListFileEncoder(ListFormat{encoding, false, LineBreak::Lf}).append(text, bytes);
+    if (const std::optional<Unencodable> refused =
+            ListFileEncoder(ListFormat{encoding, false, LineBreak::Lf}, Encoding::Utf8)
+                .append(text, bytes))
+        return refused->line;
+    return std::nullopt;
 }
 
 std::string listFileBytes(std::string_view text, const ListFormat& format) {
     std::string bytes;
     ListFileEncoder(format).encode(text, bytes);
     return bytes;
+}
+
+std::optional<Unencodable> appendListFileBytes(std::string_view text, const ListFormat& format,
+                                               Encoding read, std::string& out) {
+    return ListFileEncoder(format, read).append(text, out);
 }
 
 namespace {
@@ -239,17 +251,20 @@ void writeInPieces(platform::AtomicFile& file, std::string_view bytes, uint64_t 
 
 } // namespace
 
-std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
-                                               const ListFormat& format,
-                                               platform::Progress* progress) {
+namespace {
+
+// The file written, or the first character that format cannot hold.
+std::optional<Unencodable> writeIfEncodable(const std::string& path, std::string_view text,
+                                            const ListFormat& format, platform::Progress* progress,
+                                            std::optional<Encoding> read) {
     std::string bytes;
     std::string_view written = text; // the text is the file: no copy
-    if (format != ListFormat{}) {
+    if (format != ListFormat{} || (read && platform::isUtf16(*read))) {
         // Half the units for encoding, half for writing.
         if (progress)
             progress->addTotal(text.size());
-        ListFileEncoder encoder(format);
-        std::optional<size_t> unencodable;
+        ListFileEncoder encoder(format, read);
+        std::optional<Unencodable> unencodable;
         inLinePieces(text, progress, [&](std::string_view piece) {
             unencodable = encoder.append(piece, bytes);
             platform::advance(progress, piece.size());
@@ -268,10 +283,24 @@ std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::str
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
+                                               const ListFormat& format,
+                                               platform::Progress* progress,
+                                               std::optional<Encoding> read) {
+    if (const std::optional<Unencodable> refused =
+            writeIfEncodable(path, text, format, progress, read))
+        return refused->line;
+    return std::nullopt;
+}
+
 void writeListFile(const std::string& path, std::string_view text, const ListFormat& format,
-                   platform::Progress* progress) {
-    if (const std::optional<size_t> line = writeListFileIfEncodable(path, text, format, progress))
-        throw platform::Failure::unencodable(*line, platform::encodingName(format.encoding));
+                   platform::Progress* progress, std::optional<Encoding> read) {
+    if (const std::optional<Unencodable> refused =
+            writeIfEncodable(path, text, format, progress, read))
+        throw platform::Failure::unencodable(refused->line, refused->character,
+                                             platform::encodingName(format.encoding));
 }
 
 } // namespace lists

@@ -96,44 +96,59 @@ ListDocument readListFile(const std::string& path, ReadEncoding encoding = std::
 ListDocument readListFile(const std::string& path, const std::string& shownPath,
                           ReadEncoding encoding = std::nullopt);
 
+// A character that a list's format cannot hold: its line (from 1) over every
+// piece encoded, and the character as a message names it.
+struct Unencodable {
+    size_t line = 0;
+    std::string character;
+};
+
 // Text written in a list's format piece by piece: the byte-order mark first,
 // every LF as the line break, every character in the encoding. Each piece must
-// end between two characters (a line's end does).
+// end between two characters (a line's end does). read is the encoding the
+// text was read in (see platform::encode), the format's own by default.
 class ListFileEncoder {
   public:
-    explicit ListFileEncoder(const ListFormat& format);
+    explicit ListFileEncoder(const ListFormat& format,
+                             std::optional<platform::Encoding> read = std::nullopt);
     // Appends the bytes of text to out. Throws platform::Failure naming the
-    // line (counted over every piece) of the first character that the
-    // encoding cannot hold.
+    // line and the first character that the encoding cannot hold.
     void encode(std::string_view text, std::string& out);
-    // The same without throwing: the line of the first character the encoding
-    // cannot hold, out then holding the bytes before it.
-    std::optional<size_t> append(std::string_view text, std::string& out);
+    // The same without throwing: the first character the encoding cannot
+    // hold, out then holding the bytes before it.
+    std::optional<Unencodable> append(std::string_view text, std::string& out);
 
   private:
     ListFormat format_;
+    platform::Encoding read_;
     bool started_ = false;
     size_t lines_ = 0; // line breaks in the pieces before
     std::string broken_;
 };
 
-// The line (from 1) of the first character in text that the encoding cannot
-// hold, or nothing when it holds them all.
+// The line (from 1) of the first character in text (typed, not read from a
+// file) that the encoding cannot hold, or nothing when it holds them all.
 std::optional<size_t> firstUnencodableLine(std::string_view text, platform::Encoding encoding);
 
 // The bytes of a file holding text in format. Throws as ListFileEncoder.
 std::string listFileBytes(std::string_view text, const ListFormat& format);
+// The same, or the first character that format cannot hold (read as above).
+std::optional<Unencodable> appendListFileBytes(std::string_view text, const ListFormat& format,
+                                               platform::Encoding read, std::string& out);
 
 // Writes text in format, atomically. Throws platform::Failure. Progress, when
 // given, counts the text's bytes as they are encoded and written; a cancel
 // (platform::Cancelled) before the file is whole leaves the previous file as
 // it was and no temporary file.
+// read is the encoding the text was read in, as for ListFileEncoder.
 void writeListFile(const std::string& path, std::string_view text, const ListFormat& format,
-                   platform::Progress* progress = nullptr);
+                   platform::Progress* progress = nullptr,
+                   std::optional<platform::Encoding> read = std::nullopt);
 // The same, encoding the text once, but where the encoding cannot hold a
 // character it writes nothing and gives that character's line (from 1).
-std::optional<size_t> writeListFileIfEncodable(const std::string& path, std::string_view text,
-                                               const ListFormat& format,
-                                               platform::Progress* progress = nullptr);
+std::optional<size_t>
+writeListFileIfEncodable(const std::string& path, std::string_view text, const ListFormat& format,
+                         platform::Progress* progress = nullptr,
+                         std::optional<platform::Encoding> read = std::nullopt);
 
 } // namespace lists

@@ -61,8 +61,10 @@ std::unique_ptr<SingleByteTable> buildTable(Encoding encoding) {
 
 const SingleByteTable& tableOf(Encoding encoding) {
     static std::mutex mutex;
-    static std::array<std::unique_ptr<SingleByteTable>, 16> tables;
-    const size_t slot = static_cast<size_t>(encoding) % tables.size(); // 874 and 1250..1258 differ
+    static std::array<std::unique_ptr<SingleByteTable>, 10> tables;
+    // 874 first, then 1250..1258.
+    const size_t slot =
+        encoding == Encoding::Windows874 ? 0 : static_cast<size_t>(encoding) - 1249;
     const std::lock_guard lock(mutex);
     if (!tables[slot])
         tables[slot] = buildTable(encoding);
@@ -114,16 +116,26 @@ void appendOddByte(unsigned char byte, std::string& out) {
     out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
 }
 
-// The byte that appendOddByte wrote at text[i], if it is there and ends the text.
-std::optional<unsigned char> oddByteAt(std::string_view text, size_t i) {
+// The byte that appendOddByte wrote at text[i] and the length of its form, if
+// it is there and ends the text, or in text read from UTF-16 (where a tool may
+// have moved its line) ends a line.
+struct OddByte {
+    unsigned char byte;
+    size_t length;
+};
+std::optional<OddByte> oddByteAt(std::string_view text, size_t i, bool readAsUtf16) {
+    const auto endsAt = [&](size_t end) {
+        return end == text.size() ||
+               (readAsUtf16 && end < text.size() && (text[end] == '\n' || text[end] == '\r'));
+    };
     const auto b0 = static_cast<unsigned char>(text[i]);
-    if (i + 1 == text.size() && b0 >= 0x80)
-        return b0;
-    if (i + 2 == text.size() && (b0 == 0xC0 || b0 == 0xC1)) {
+    if ((b0 == 0xC0 || b0 == 0xC1) && i + 2 <= text.size() && endsAt(i + 2)) {
         const auto b1 = static_cast<unsigned char>(text[i + 1]);
         if ((b1 & 0xC0) == 0x80)
-            return static_cast<unsigned char>(((b0 & 1) << 6) | (b1 & 0x3F));
+            return OddByte{static_cast<unsigned char>(((b0 & 1) << 6) | (b1 & 0x3F)), 2};
     }
+    if (b0 >= 0x80 && endsAt(i + 1))
+        return OddByte{b0, 1};
     return std::nullopt;
 }
 
@@ -209,7 +221,8 @@ void decodeLegacy(std::string_view bytes, const SingleByteTable& table, std::str
     out.resize(static_cast<size_t>(to - out.data()));
 }
 
-std::optional<size_t> encodeUtf16(std::string_view text, bool bigEndian, std::string& out) {
+std::optional<size_t> encodeUtf16(std::string_view text, bool bigEndian, bool readAsUtf16,
+                                  std::string& out) {
     out.reserve(out.size() + text.size() * 2);
     const size_t n = text.size();
     size_t i = 0;
@@ -222,9 +235,10 @@ std::optional<size_t> encodeUtf16(std::string_view text, bool bigEndian, std::st
                 i += 3;
                 continue;
             }
-            if (const std::optional<unsigned char> odd = oddByteAt(text, i)) {
-                out.push_back(static_cast<char>(*odd));
-                break;
+            if (const std::optional<OddByte> odd = oddByteAt(text, i, readAsUtf16)) {
+                out.push_back(static_cast<char>(odd->byte));
+                i += odd->length;
+                continue;
             }
             return i;
         }
@@ -237,6 +251,25 @@ std::optional<size_t> encodeUtf16(std::string_view text, bool bigEndian, std::st
         }
         i += len;
     }
+    return std::nullopt;
+}
+
+// Text read from UTF-16 into UTF-8: copied, up to a unit without its pair.
+std::optional<size_t> encodeUtf8FromUtf16(std::string_view text, std::string& out) {
+    size_t from = 0;
+    while (true) {
+        const auto* ed =
+            static_cast<const char*>(std::memchr(text.data() + from, '\xED', text.size() - from));
+        if (!ed)
+            break;
+        const auto at = static_cast<size_t>(ed - text.data());
+        if (loneUnitAt(text, at)) {
+            out.append(text.substr(0, at));
+            return at;
+        }
+        from = at + 1;
+    }
+    out.append(text);
     return std::nullopt;
 }
 
@@ -413,17 +446,47 @@ void Decoder::finish(std::string& out) {
     pending_.clear();
 }
 
-std::optional<size_t> encode(Encoding encoding, std::string_view text, std::string& out) {
+std::optional<size_t> encode(Encoding encoding, std::string_view text, std::string& out,
+                             Encoding read) {
     switch (encoding) {
     case Encoding::Utf8:
+        if (isUtf16(read))
+            return encodeUtf8FromUtf16(text, out);
         out.append(text);
         return std::nullopt;
     case Encoding::Utf16Le:
     case Encoding::Utf16Be:
-        return encodeUtf16(text, encoding == Encoding::Utf16Be, out);
+        return encodeUtf16(text, encoding == Encoding::Utf16Be, isUtf16(read), out);
     default:
         return encodeLegacy(text, tableOf(encoding), out);
     }
+}
+
+std::string describeCharacter(std::string_view text, size_t i, Encoding read) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const auto codePoint = [](char32_t c) {
+        std::string name = "U+";
+        const int digits = c > 0xFFFF ? (c > 0xFFFFF ? 6 : 5) : 4;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+            name += hex[(c >> shift) & 0xF];
+        return name;
+    };
+    const auto byteName = [](unsigned char byte) {
+        return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
+    };
+    if (isUtf16(read)) {
+        if (const std::optional<char16_t> lone = loneUnitAt(text, i))
+            return codePoint(*lone);
+        if (const std::optional<OddByte> odd = oddByteAt(text.substr(0, i + 2), i, false))
+            return byteName(odd->byte); // the odd last byte, wherever a tool put it
+    }
+    char32_t c;
+    if (const size_t length = utf8Sequence(text, i, c)) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            return codePoint(c);
+        return "'" + std::string(text.substr(i, length)) + "' (" + codePoint(c) + ")";
+    }
+    return byteName(static_cast<unsigned char>(text[i]));
 }
 
 } // namespace platform

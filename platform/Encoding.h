@@ -70,8 +70,22 @@ class Decoder {
 
 // Appends text (UTF-8) in encoding to out. Returns the byte offset in text of
 // the first character that the encoding cannot hold (out then holds a part),
-// or nothing when every character was written. Into UTF-8 the bytes are
-// copied as they are; bytes that are not UTF-8 fit no other encoding.
-std::optional<size_t> encode(Encoding encoding, std::string_view text, std::string& out);
+// or nothing when every character was written. read is the encoding the text
+// was read in. Text read from UTF-16 holds its units without a pair and its
+// odd last byte in the forms the Decoder gives them: back into UTF-16 they go
+// as they came, a unit wherever it stands, the odd byte where it ends a line;
+// UTF-8 holds no such unit. Otherwise bytes that are not UTF-8 are copied into
+// UTF-8 as they are and fit no other encoding, but for an odd byte that ends
+// the text.
+std::optional<size_t> encode(Encoding encoding, std::string_view text, std::string& out,
+                             Encoding read);
+inline std::optional<size_t> encode(Encoding encoding, std::string_view text, std::string& out) {
+    return encode(encoding, text, out, encoding);
+}
+
+// The character at text[i] as a message names it: "'ł' (U+0142)", "U+0085" for
+// a control character, "U+D800" for a UTF-16 unit without its pair (when
+// read is UTF-16), "byte 0xFF" for a byte of no UTF-8 sequence.
+std::string describeCharacter(std::string_view text, size_t i, Encoding read);
 
 } // namespace platform

@@ -55,6 +55,17 @@ void appendEscaped(unsigned char c, std::string& out) {
 
 } // namespace
 
+Failure Failure::unencodable(size_t line, const std::string& character, const std::string& encoding,
+                             const std::string& path) {
+    const std::string where = "line " + std::to_string(line);
+    const std::string what =
+        ": " + character + ", which " + encoding + " cannot hold; nothing was written";
+    if (!path.empty())
+        return Failure(quotedPath(path) + " " + where + what,
+                       quotedPath(path) + " " + where + what);
+    return Failure("L" + where.substr(1) + what, where + what);
+}
+
 std::string quotedPath(std::string_view path) {
     // Printable text in single quotes; a single quote alone puts the whole in
     // double quotes; control bytes and bytes of invalid UTF-8 leave the quotes

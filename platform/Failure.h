@@ -31,12 +31,19 @@ class Failure : public std::runtime_error {
         return Failure("Cannot open file " + path + ": it holds NUL bytes and is not a text file",
                        "cannot open", path, "it holds NUL bytes and is not a text file");
     }
-    // Text that a file's encoding cannot hold: nothing is written.
-    static Failure unencodable(size_t line, const std::string& encoding) {
-        const std::string what = std::to_string(line) + " holds a character that " + encoding +
-                                 " cannot hold; nothing was written";
-        return Failure("Line " + what, "line " + what);
+    // The same, found by the encoding's detection: the file may still be
+    // UTF-16, read when the command line is told so.
+    static Failure notATextNorUtf16(const std::string& path) {
+        return Failure("Cannot open file " + path + ": it holds NUL bytes and is not a text file",
+                       "cannot open", path,
+                       "it holds NUL bytes and is not a text file (if it is UTF-16, read it with "
+                       "--encoding utf-16le or --encoding utf-16be)");
     }
+    // Text that a file's encoding cannot hold: nothing is written. The line is
+    // the text's, or that of the list file path when one is given; character
+    // as platform::describeCharacter names it.
+    static Failure unencodable(size_t line, const std::string& character,
+                               const std::string& encoding, const std::string& path = {});
     static Failure outOfMemory() { return Failure("Out of memory", "out of memory"); }
     // A file larger than the memory that is left.
     static Failure notEnoughMemory(const std::string& path) {

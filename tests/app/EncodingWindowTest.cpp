@@ -93,6 +93,23 @@ TEST_F(EncodingWindow, ASaveTheEncodingCannotHoldAsksForUtf8) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// A UTF-16 unit without its pair goes back into UTF-16, but a save in UTF-8
+// cannot hold it either: the error names its line and the unit, and nothing
+// is written.
+TEST_F(EncodingWindow, AUtf16UnitWithoutItsPairIsNoUtf8) {
+    const std::string bytes("\xFF\xFE" "a\0\n\0\x00\xD8\n\0", 10);
+    open(form.BitBtn3, bytes, "lone.txt");
+    form.RadioGroup1->setItemIndex(0); // 1 not in 2: both lines
+    form.BitBtn1->click();
+    EXPECT_EQ(saveResult("back.txt"), bytes);
+    ASSERT_TRUE(testing_support::pickFromContextMenu(form.Memo3, {QStringLiteral("Codificación"), QStringLiteral("UTF-8")}));
+    TempDir::write(dir.file("out.txt"), "previous");
+    EXPECT_EQ(saveResult("out.txt"), "previous");
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(dialogs.errors,
+              std::vector<std::string>{"Line 2: U+D800, which UTF-8 cannot hold; nothing was written."});
+}
+
 TEST_F(EncodingWindow, TheContextMenuShowsTheEncodingAndChangesWhatASaveWrites) {
     open(form.BitBtn3, "a\xF1o\n", "windows.txt");
     EXPECT_EQ(checkedEncoding(form.Memo1), QStringLiteral("Windows-1252"));

@@ -11,6 +11,7 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=es_ES.UTF-8
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+NOT_TEXT="it holds NUL bytes and is not a text file (if it is UTF-16, read it with --encoding utf-16le or --encoding utf-16be)"
 
 printf 'perro\r\nCasa\r\nárbol\r\n' >list.txt
 printf 'a\nb\0c\n' >nul.txt
@@ -55,32 +56,61 @@ usage "tarnel: 'falta.txt' is neither a command nor a file" falta.txt
 failure "tarnel: cannot open 'missing.txt': No such file or directory" sort missing.txt
 failure "tarnel: cannot open 'missing.txt': No such file or directory" compare both list.txt missing.txt
 failure "tarnel: cannot open 'folder': Is a directory" affix folder
-failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" sort nul.txt
-failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" compare 2-not-1 list.txt nul.txt
+failure "tarnel: cannot open 'nul.txt': $NOT_TEXT" sort nul.txt
+failure "tarnel: cannot open 'nul.txt': $NOT_TEXT" compare 2-not-1 list.txt nul.txt
 # Two files are read side by side: when both fail, the first list's failure is the one told.
 cp nul.txt nul2.txt
-failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" compare both nul.txt nul2.txt
-failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" affix -p x nul.txt
-# A result that the output's encoding cannot hold: the line named, nothing written.
+failure "tarnel: cannot open 'nul.txt': $NOT_TEXT" compare both nul.txt nul2.txt
+failure "tarnel: cannot open 'nul.txt': $NOT_TEXT" affix -p x nul.txt
+# A result that the output's encoding cannot hold: the list's file, its line
+# and the character named, nothing written.
 printf 'uno\n\xe2\x86\x92\n' >arrow.txt
-failure "tarnel: line 2 holds a character that Windows-1252 cannot hold; nothing was written" \
+failure "tarnel: 'arrow.txt' line 2: '→' (U+2192), which Windows-1252 cannot hold; nothing was written" \
     compare 1-not-2 --output-encoding windows-1252 arrow.txt list.txt
 [ ! -s out ] || fail "an unencodable comparison wrote to standard output"
-failure "tarnel: line 1 holds a character that Windows-1252 cannot hold; nothing was written" \
+printf 'zeta\nabc\nłódź\n' >l.txt
+failure "tarnel: 'l.txt' line 3: 'ł' (U+0142), which Windows-1252 cannot hold; nothing was written" \
+    sort --output-encoding windows-1252 l.txt
+failure "tarnel: 'l.txt' line 3: 'ł' (U+0142), which Windows-1252 cannot hold; nothing was written" \
+    compare union --output-encoding windows-1252 list.txt l.txt
+failure "tarnel: 'list.txt' line 1: '→' (U+2192), which Windows-1252 cannot hold; nothing was written" \
     affix --suffix $'\xe2\x86\x92' --output-encoding cp1252 list.txt
 [ ! -s out ] || fail "an unencodable affix wrote to standard output"
-failure "tarnel: line 1 holds a character that Windows-1252 cannot hold; nothing was written" \
-    affix --suffix $'\xe2\x86\x92' --output-encoding cp1252 list.txt -o kept.txt
-# A UTF-16 file cut after an odd byte: that byte fits only at the file's end.
-printf '\xff\xfeu\0n\0o\0\n\0d' >odd16.txt
-failure "tarnel: line 2 holds a character that UTF-16 LE cannot hold; nothing was written" \
+failure "tarnel: 'l.txt' line 3: 'ł' (U+0142), which Windows-1252 cannot hold; nothing was written" \
+    affix --prefix $'x\ny' --output-encoding cp1252 l.txt -o kept.txt
+# A UTF-16 file cut after an odd byte: that byte stays where it was, at the end
+# of its line, and comes back as itself.
+printf '\xff\xfea\0\n\0x' >odd16.txt
+for command in affix sort "dedupe --keep-order"; do
+    # shellcheck disable=SC2086
+    [ "$("$TARNEL" $command odd16.txt | od -An -tx1 | tr -d ' \n')" = "fffe61000a00780a00" ] ||
+        fail "$command of a UTF-16 file with an odd last byte: $("$TARNEL" $command odd16.txt 2>&1 | od -An -tx1)"
+done
+failure "tarnel: 'odd16.txt' line 2: byte 0x78, which UTF-16 LE cannot hold; nothing was written" \
     affix --suffix ! odd16.txt
 [ ! -s out ] || fail "an affix of a cut UTF-16 file wrote to standard output"
+# A UTF-16 unit without its pair is no UTF-8 either.
+printf '\xff\xfea\0\n\0\x00\xd8\n\0' >lone16.txt
+failure "tarnel: 'lone16.txt' line 2: U+D800, which UTF-8 cannot hold; nothing was written" \
+    sort --output-encoding utf-8 lone16.txt
+failure "tarnel: 'lone16.txt' line 2: U+D800, which UTF-8 cannot hold; nothing was written" \
+    affix --output-encoding utf-8 lone16.txt
+[ ! -s out ] || fail "an affix of a lone UTF-16 unit wrote to standard output"
+[ "$("$TARNEL" affix lone16.txt | od -An -tx1 | tr -d ' \n')" = "fffe61000a0000d80a00" ] ||
+    fail "a lone UTF-16 unit did not come back into UTF-16"
+# UTF-16 without a mark in a script with no NUL high bytes.
+printf '\x3f\x04\x40\x04\n\0\x30\x04\n\0' >russian16.txt
+[ "$("$TARNEL" sort --output-encoding utf-8 russian16.txt)" = "$(printf 'а\nпр')" ] ||
+    fail "UTF-16 LE without a mark in Cyrillic: $("$TARNEL" sort --output-encoding utf-8 russian16.txt 2>&1)"
+# Short lists in a Windows page, not UTF-8.
+printf '\xaf\xd3\xa3W\r\n\xaf\xd3\xa3TY\r\n' >pl.txt
+[ "$(LC_ALL=pl_PL.UTF-8 "$TARNEL" affix --output-encoding utf-8 pl.txt)" = "$(printf 'ŻÓŁW\r\nŻÓŁTY\r')" ] ||
+    fail "a short Windows-1250 list: $(LC_ALL=pl_PL.UTF-8 "$TARNEL" affix --output-encoding utf-8 pl.txt | od -c)"
 usage "tarnel: unknown encoding 'klingon'" sort --encoding klingon list.txt
 usage "tarnel: unknown encoding 'windows-1252-bom'" sort --output-encoding windows-1252-bom list.txt
-STDIN=nul.txt failure "tarnel: cannot open '(standard input)': it holds NUL bytes and is not a text file" \
+STDIN=nul.txt failure "tarnel: cannot open '(standard input)': $NOT_TEXT" \
     compare both - list.txt
-STDIN=nul.txt failure "tarnel: cannot open '(standard input)': it holds NUL bytes and is not a text file" \
+STDIN=nul.txt failure "tarnel: cannot open '(standard input)': $NOT_TEXT" \
     affix -
 # Outputs that cannot be written: a directory in the way, a missing parent, a full device.
 failure "tarnel: cannot create 'folder': Is a directory" sort list.txt -o folder
@@ -96,7 +126,7 @@ fi
 
 # A failure leaves the output file as it was and no temporary file beside it.
 failure "tarnel: cannot open 'missing.txt': No such file or directory" sort missing.txt -o kept.txt
-failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text file" affix nul.txt -o kept.txt
+failure "tarnel: cannot open 'nul.txt': $NOT_TEXT" affix nul.txt -o kept.txt
 [ "$(cat kept.txt)" = previous ] || fail "a failed command changed its output file"
 
 # A UTF-16 list comes out in UTF-16, with its mark; another encoding when asked.
@@ -108,7 +138,7 @@ failure "tarnel: cannot open 'nul.txt': it holds NUL bytes and is not a text fil
 
 # A NUL far into a file: standard output gets nothing of it.
 { seq 1 300000; printf 'late\0nul\n'; } >late.txt
-failure "tarnel: cannot open 'late.txt': it holds NUL bytes and is not a text file" affix late.txt
+failure "tarnel: cannot open 'late.txt': $NOT_TEXT" affix late.txt
 [ ! -s out ] || fail "affix wrote lines of a file it refuses"
 
 # NUL-ended lines, as find -print0 writes them: file names with line breaks too.
@@ -123,7 +153,7 @@ printf 'b\0A\nx\0a\0' >names0
 # file refuses it, and nothing is printed.
 [ "$(printf '\xff\xfea\0\r\0\n\0b\0' | "$TARNEL" count - list.txt utf16.txt)" = "$(printf '2 -\n3 list.txt\n1 utf16.txt\n6 total')" ] ||
     fail "count of a pipe and files: $(printf '\xff\xfea\0\r\0\n\0b\0' | "$TARNEL" count - list.txt utf16.txt)"
-failure "tarnel: cannot open 'late.txt': it holds NUL bytes and is not a text file" count list.txt late.txt
+failure "tarnel: cannot open 'late.txt': $NOT_TEXT" count list.txt late.txt
 [ ! -s out ] || fail "count printed the counts of a command that failed"
 
 # Helps and version: standard output, exit code 0.

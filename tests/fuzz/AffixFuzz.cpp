@@ -23,6 +23,14 @@ std::optional<std::string> refusalOf(const std::function<void()>& run) {
     return std::nullopt;
 }
 
+// The stream names the file's line of a character its encoding cannot hold,
+// the window the result's: past the line, the refusals say the same.
+std::optional<std::string> pastTheLine(std::optional<std::string> refusal) {
+    if (refusal && refusal->find(" cannot hold; ") != std::string::npos)
+        refusal->erase(0, refusal->find(": "));
+    return refusal;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -54,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             stream.feed(file.substr(at, step), streamed);
         stream.finish(streamed);
     });
-    fuzz::check(windowRefusal == streamRefusal, "the same refusal as the window");
+    fuzz::check(pastTheLine(windowRefusal) == pastTheLine(streamRefusal),
+                "the same refusal as the window");
     if (!windowRefusal)
         fuzz::check(streamed == window, "the bytes the window saves");
     return 0;

@@ -113,29 +113,50 @@ TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
 }
 
 // Where the window refuses, the stream refuses the same, wherever the blocks
-// end: a file that is no text before a line its encoding cannot hold.
+// end: a file that is no text before a line its encoding cannot hold. The
+// stream names the file's line, the window the result's.
 TEST(AffixStream, RefusesWhatTheWindowRefusesInItsOrder) {
     struct Row {
         const char* name;
         std::string bytes;
+        std::string prefix;
         std::string suffix;
         std::string refusal;
+        std::string windowRefusal;
     };
+    const std::string notAText =
+        "Cannot open file list.txt: it holds NUL bytes and is not a text file";
     const Row rows[] = {
         {"a NUL after a line the suffix cannot join",
-         std::string("\xFF\xFE" "a\0\n\0" "b\0\0\0", 10), "\xFF",
-         "Cannot open file list.txt: it holds NUL bytes and is not a text file"},
-        {"the odd last byte of UTF-16 followed by a break",
-         std::string("\xFF\xFE" "a\0\n\0" "b", 7), "",
-         "Line 2 holds a character that UTF-16 LE cannot hold; nothing was written"},
+         std::string("\xFF\xFE" "a\0\n\0" "b\0\0\0", 10), "", "\xFF!", notAText, notAText},
+        {"the odd last byte of UTF-16 followed by a suffix",
+         std::string("\xFF\xFE" "a\0\n\0" "b", 7), "", "!",
+         "'list.txt' line 2: byte 0x62, which UTF-16 LE cannot hold; nothing was written",
+         "Line 2: byte 0x62, which UTF-16 LE cannot hold; nothing was written"},
+        {"a stray byte before a prefix with a break",
+         std::string("\xFF\xFE" "a\0\n\0" "b\0", 8), "x\n", "\xFF!",
+         "'list.txt' line 1: byte 0xFF, which UTF-16 LE cannot hold; nothing was written",
+         "Line 2: byte 0xFF, which UTF-16 LE cannot hold; nothing was written"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(failureOf([&] { wholeFileResult(row.bytes, "", row.suffix); }), row.refusal)
+        EXPECT_EQ(failureOf([&] { wholeFileResult(row.bytes, row.prefix, row.suffix); }),
+                  row.windowRefusal)
             << row.name;
         for (size_t cut = 1; cut < row.bytes.size(); ++cut)
-            EXPECT_EQ(failureOf([&] { streamed(row.bytes, {cut}, "", row.suffix); }), row.refusal)
+            EXPECT_EQ(failureOf([&] { streamed(row.bytes, {cut}, row.prefix, row.suffix); }),
+                      row.refusal)
                 << row.name << ", cut at " << cut;
     }
+}
+
+// The odd last byte of a UTF-16 file, which no unit holds, ends its line and
+// is written back as itself there.
+TEST(AffixStream, TheOddLastByteOfUtf16ComesBackAtItsLinesEnd) {
+    const std::string bytes("\xFF\xFE" "a\0\n\0" "x", 7);
+    const std::string saved("\xFF\xFE" "<\0a\0\n\0" "<\0x\n\0", 13);
+    EXPECT_TRUE(wholeFileResult(bytes, "<", "") == saved);
+    for (size_t cut = 1; cut < bytes.size(); ++cut)
+        EXPECT_TRUE(streamed(bytes, {cut}, "<", "") == saved) << "cut at " << cut;
 }
 
 } // namespace

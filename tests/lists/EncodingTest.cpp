@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <tuple>
 
 using lists::DetectedEncoding;
 using lists::LineBreak;
@@ -86,6 +87,130 @@ TEST(EncodingDetection, OneRuleForEveryFile) {
         // Nothing is lost: the file comes back as it was.
         lists::writeListFile(out, file.text, file.format);
         EXPECT_TRUE(TempDir::read(out) == row.bytes) << row.name;
+    }
+}
+
+// Short lists where a few letters of a legacy page happen to make valid UTF-8
+// pairs, beside UTF-8 lists with a few damaged bytes.
+TEST(EncodingDetection, ShortLegacyListsAndDamagedUtf8) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        Encoding legacy;
+        Encoding read;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"Polish in Windows-1250", "\xAF\xD3\xA3W\r\n\xAF\xD3\xA3TY\r\n", Encoding::Windows1250,
+         Encoding::Windows1250, "ŻÓŁW\nŻÓŁTY\n"},
+        {"Russian in Windows-1251", "\xC2\xA8\xCB\r\n", Encoding::Windows1251,
+         Encoding::Windows1251, "ВЁЛ\n"},
+        {"Ukrainian in Windows-1251", "\xC2\xB2\xCD\n\xAF\xC6\xC0\xCA\n", Encoding::Windows1251,
+         Encoding::Windows1251, "ВІН\nЇЖАК\n"},
+        {"Spanish in Windows-1252", "A\xD1O\nNI\xD1O\n", Encoding::Windows1252,
+         Encoding::Windows1252, "AÑO\nNIÑO\n"},
+        {"Greek in Windows-1253", "\xCF\xC4\xBC\xD3\n", Encoding::Windows1253,
+         Encoding::Windows1253, "ΟΔΌΣ\n"},
+        {"Turkish in Windows-1254", "\xDE\xDD\xDEL\xDD\n", Encoding::Windows1254,
+         Encoding::Windows1254, "ŞİŞLİ\n"},
+        {"Hebrew in Windows-1255", "\xF9\xEC\xE5\xED\n", Encoding::Windows1255,
+         Encoding::Windows1255, "שלום\n"},
+        {"Persian in Windows-1256", "\xD3\x90\n\xD3\xE1\xC7\xE3\n\x98\xCA\xC7\xC8\n",
+         Encoding::Windows1256, Encoding::Windows1256, "سگ\nسلام\nکتاب\n"},
+        {"Lithuanian in Windows-1257", "\xDE\xC0SIS\n", Encoding::Windows1257,
+         Encoding::Windows1257, "ŽĄSIS\n"},
+        {"Vietnamese in Windows-1258", "Vi\xEA\xF2t\n", Encoding::Windows1258,
+         Encoding::Windows1258, "Vi\xC3\xAA\xCC\xA3t\n"},
+        // After Vietnamese: each page decodes by a table of its own.
+        {"Thai in Windows-874", "\xA1\xD1\xB9\n", Encoding::Windows874, Encoding::Windows874,
+         "กัน\n"},
+        {"UTF-8 Russian, a continuation byte lost", "кошка\nсобака\nк\xD0т\n",
+         Encoding::Windows1251, Encoding::Utf8, "кошка\nсобака\nк\xD0т\n"},
+        {"UTF-8 Polish, two Windows-1250 letters typed in", "żółw\nłódź\nźrebię\ng\xEAsi\nmąka\n\xB3\xB9ka\n",
+         Encoding::Windows1250, Encoding::Utf8, "żółw\nłódź\nźrebię\ng\xEAsi\nmąka\n\xB3\xB9ka\n"},
+        {"UTF-8 cut inside its last letter", "café\nniño\ncami\xC3", Encoding::Windows1252,
+         Encoding::Utf8, "café\nniño\ncami\xC3"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(lists::detectEncoding(row.bytes, "f.txt", row.legacy),
+                  (DetectedEncoding{row.read, false}))
+            << row.name;
+        // However the file is cut into pieces, the rule reads it the same.
+        for (size_t cut = 1; cut < row.bytes.size(); ++cut) {
+            lists::EncodingDetector detector;
+            detector.feed(std::string_view(row.bytes).substr(0, cut));
+            detector.feed(std::string_view(row.bytes).substr(cut));
+            EXPECT_EQ(detector.result("f.txt", row.legacy), (DetectedEncoding{row.read, false}))
+                << row.name << ", cut at " << cut;
+        }
+        const lists::ListDocument file = lists::parseListBytes(row.bytes, "f.txt", row.read);
+        EXPECT_EQ(file.text, row.text) << row.name;
+        EXPECT_TRUE(lists::listFileBytes(file.text, file.format) == row.bytes) << row.name;
+    }
+}
+
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string out;
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+// Without a mark, UTF-16 of any script shows itself by its line breaks and
+// its paired surrogates, not only Latin text by its NUL high bytes.
+TEST(EncodingDetection, Utf16WithoutAMarkInAnyScript) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::optional<Encoding> read; // nothing: refused
+        std::string text;
+    };
+    const Row rows[] = {
+        {"Russian, LE", utf16(u"привет\r\nмир\r\n", false), Encoding::Utf16Le, "привет\nмир\n"},
+        {"Greek, BE", utf16(u"αλφα\nβήτα\n", true), Encoding::Utf16Be, "αλφα\nβήτα\n"},
+        {"Hebrew, LE", utf16(u"שלום\nעולם", false), Encoding::Utf16Le, "שלום\nעולם"},
+        {"Arabic, BE", utf16(u"سلام\r\n", true), Encoding::Utf16Be, "سلام\n"},
+        {"Thai, LE", utf16(u"สวัสดี\nกัน\n", false), Encoding::Utf16Le, "สวัสดี\nกัน\n"},
+        {"a pair of surrogates, LE", utf16(u"ok \U0001F600\n\U0001F600\n", false),
+         Encoding::Utf16Le, "ok \U0001F600\n\U0001F600\n"},
+        {"a pair of surrogates, BE", utf16(u"\U0001F600\n", true), Encoding::Utf16Be,
+         "\U0001F600\n"},
+        {"a first surrogate alone", utf16(u"привет\n\xD83D" u"мир\n", false), std::nullopt, ""},
+        {"a second surrogate alone", utf16(u"\xDE00привет\n", true), std::nullopt, ""},
+        {"a NUL unit", utf16(std::u16string(u"привет\n\0мир\n", 12), false), std::nullopt, ""},
+        {"no line break", utf16(u"привет мир", false), std::nullopt, ""},
+        {"an odd size", utf16(u"привет\n", false) + "x", std::nullopt, ""},
+    };
+    for (const Row& row : rows) {
+        if (!row.read) {
+            EXPECT_EQ(failureOf([&] { lists::detectEncoding(row.bytes, "f.txt", Encoding::Windows1251); }),
+                      "Cannot open file f.txt: it holds NUL bytes and is not a text file")
+                << row.name;
+            continue;
+        }
+        for (size_t cut = 0; cut <= row.bytes.size(); ++cut) {
+            lists::EncodingDetector detector;
+            detector.feed(std::string_view(row.bytes).substr(0, cut));
+            detector.refuseEarly("f.txt");
+            detector.feed(std::string_view(row.bytes).substr(cut));
+            EXPECT_EQ(detector.result("f.txt", Encoding::Windows1251),
+                      (DetectedEncoding{*row.read, false}))
+                << row.name << ", cut at " << cut;
+        }
+        const lists::ListDocument file = lists::parseListBytes(row.bytes, "f.txt");
+        EXPECT_EQ(file.text, row.text) << row.name;
+        EXPECT_TRUE(lists::listFileBytes(file.text, file.format) == row.bytes) << row.name;
+    }
+    // The command line says how to read such a file all the same.
+    try {
+        lists::detectEncoding(utf16(u"привет мир", false), "f.txt", Encoding::Windows1251);
+        ADD_FAILURE() << "not refused";
+    } catch (const platform::Failure& failure) {
+        EXPECT_EQ(failure.commandLineMessage(),
+                  "cannot open 'f.txt': it holds NUL bytes and is not a text file (if it is "
+                  "UTF-16, read it with --encoding utf-16le or --encoding utf-16be)");
     }
 }
 
@@ -184,8 +309,47 @@ TEST(ListFileEncodings, ACharacterTheEncodingCannotHoldIsNeverReplaced) {
                   lists::writeListFile(dir.file("out.txt"), text,
                                        {Encoding::Windows1252, false, LineBreak::CrLf});
               }),
-              "Line 2 holds a character that Windows-1252 cannot hold; nothing was written");
+              "Line 2: '\xE2\x86\x92' (U+2192), which Windows-1252 cannot hold; nothing was written");
     EXPECT_EQ(TempDir::read(dir.file("out.txt")), "previous");
+}
+
+// A UTF-16 unit without its pair is kept as three bytes that are no UTF-8:
+// back into UTF-16 they go, into UTF-8 they do not. The same bytes read from a
+// UTF-8 file are that file's own and go back as they are.
+TEST(ListFileEncodings, AUnitWithoutItsPairIsNoUtf8) {
+    const std::string bytes("\xFF\xFE" "a\0\n\0\x00\xD8\n\0", 10);
+    const lists::ListDocument file = lists::parseListBytes(bytes, "f");
+    const ListFormat utf8{Encoding::Utf8, false, LineBreak::Lf};
+    std::string out;
+    const std::optional<lists::Unencodable> refused =
+        lists::appendListFileBytes(file.text, utf8, Encoding::Utf16Le, out);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->line, 2u);
+    EXPECT_EQ(refused->character, "U+D800");
+    EXPECT_EQ(failureOf([&] {
+                  std::string ignored;
+                  lists::ListFileEncoder(utf8, Encoding::Utf16Le).encode(file.text, ignored);
+              }),
+              "Line 2: U+D800, which UTF-8 cannot hold; nothing was written");
+    out.clear();
+    EXPECT_EQ(lists::appendListFileBytes(file.text, utf8, Encoding::Utf8, out), std::nullopt);
+    EXPECT_EQ(out, file.text);
+    EXPECT_TRUE(lists::listFileBytes(file.text, file.format) == bytes);
+}
+
+TEST(ListFileEncodings, ACharacterIsNamedAsTheUserReadsIt) {
+    const std::tuple<std::string, Encoding, std::string> rows[] = {
+        {"ł", Encoding::Utf8, "'ł' (U+0142)"},
+        {"\xF0\x9F\x98\x80", Encoding::Utf8, "'\xF0\x9F\x98\x80' (U+1F600)"},
+        {"\xC2\x85", Encoding::Utf8, "U+0085"},
+        {"\xFF", Encoding::Utf8, "byte 0xFF"},
+        {"\xED\xA0\x80", Encoding::Utf16Le, "U+D800"},
+        {"\xED\xA0\x80", Encoding::Utf8, "byte 0xED"},
+        {"\xC1\xA2", Encoding::Utf16Le, "byte 0x62"}, // an odd last byte, 'b'
+        {"\xC1\xA2", Encoding::Utf8, "byte 0xC1"},
+    };
+    for (const auto& [text, read, name] : rows)
+        EXPECT_EQ(platform::describeCharacter(text, 0, read), name) << name;
 }
 
 // The lines of a Windows list and of a UTF-8 list are the same letters.

@@ -260,7 +260,9 @@ TEST(SessionFile, ANameTheLegacyPageCannotHoldIsWrittenInUtf8AndReadBackSo) {
     };
     const Row rows[] = {
         {"a\xE2\x86\x92" "b", "a\xE2\x86\x92" "b\r\n"},
-        {"a\xE2\x86\x92" "b\xDA\xFF", "\xEF\xBB\xBF" "a\xE2\x86\x92" "b\xDA\xFF\r\n"},
+        // More runs with stray bytes than without: read as a legacy page, but for the mark.
+        {"a\xE2\x86\x92" "b\xDA\xFF" "c\xFF", "\xEF\xBB\xBF" "a\xE2\x86\x92" "b\xDA\xFF" "c\xFF\r\n"},
+        {"a\xE2\x86\x92" "b\xDA\xFF", "a\xE2\x86\x92" "b\xDA\xFF\r\n"},
         {"\xEF\xBB\xBF" "a\xE2\x86\x92", "\xEF\xBB\xBF\xEF\xBB\xBF" "a\xE2\x86\x92\r\n"},
     };
     for (const Row& row : rows) {
