@@ -362,7 +362,7 @@ class BoxWatch {
 // A large list is looked at, then filled; a tool on it works, then fills its
 // result: each command shows one box, with its text from the first look, and
 // its bar never goes back.
-TEST(OpenProgress, ALargeOpenOrToolShowsOneBoxWhoseBarGoesOnceToTheEnd) {
+TEST(OpenProgress, ALargeOpenOrToolShowsOneBoxWithItsTextAndABarThatNeverGoesBack) {
     testing_support::ScriptedDialogs dialogs;
     TForm1 window{&dialogs};
     Form form{window};
