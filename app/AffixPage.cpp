@@ -48,23 +48,26 @@ void AffixPage::process() {
         const std::string_view input = source_.text();
         std::string result;
         bool done = false;
+        widgets::LongCommand command =
+            context_.longCommand(QStringLiteral("Agregando el texto..."), started);
         try {
-            done = context_.runLong(QStringLiteral("Agregando el texto..."),
-                                    [&](platform::Progress& progress) {
-                                        lists::namingMemory("add the texts to", {input}, [&] {
+            done = command.run(
+                [&](platform::Progress& progress) {
+                    lists::namingMemory("add the texts to", {input},
+                                        [&] {
                                             result = lists::addAffixes(
                                                 prefix, suffix,
                                                 lists::splitLines(input, '\n', &progress).lines,
                                                 &progress);
                                         });
-                                    },
-                                    started);
+                },
+                workShare(input.size()));
         } catch (...) {
             result_.clear(); // a failed run leaves no stale result; a cancelled one changes nothing
             throw;
         }
         if (done)
-            result_.show(result, source_.format());
+            result_.show(result, source_.format(), &command.box());
     });
 }
 

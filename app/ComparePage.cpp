@@ -102,21 +102,22 @@ void ComparePage::showCompared(
     const std::string_view text2 = list2_.text();
     std::string result;
     size_t fromFirst = 0, fromSecond = 0;
-    if (!context_.runLong(QStringLiteral("Comparando las listas..."),
-                          [&](platform::Progress& progress) {
-                              lists::namingMemory("compare", {text1, text2}, [&] {
-                                  const std::vector<std::string_view> lines = compare(
-                                      lists::splitLines(text1, '\n', &progress).lines,
-                                      lists::splitLines(text2, '\n', &progress).lines, collator,
-                                      &progress);
-                                  fromFirst = lists::linesWithin(lines, text1, &progress);
-                                  fromSecond = lines.size() - fromFirst;
-                                  result = lists::joinLines(lines, &progress);
-                              });
-                          },
-                          started))
+    widgets::LongCommand command =
+        context_.longCommand(QStringLiteral("Comparando las listas..."), started);
+    if (!command.run(
+            [&](platform::Progress& progress) {
+                lists::namingMemory("compare", {text1, text2}, [&] {
+                    const std::vector<std::string_view> lines = compare(
+                        lists::splitLines(text1, '\n', &progress).lines,
+                        lists::splitLines(text2, '\n', &progress).lines, collator, &progress);
+                    fromFirst = lists::linesWithin(lines, text1, &progress);
+                    fromSecond = lines.size() - fromFirst;
+                    result = lists::joinLines(lines, &progress);
+                });
+            },
+            workShare(text1.size() + text2.size())))
         return;
-    result_.show(result, list1_.format());
+    result_.show(result, list1_.format(), &command.box());
     // Where the lines came from both lists, say how many from each.
     if (fromFirst > 0 && fromSecond > 0)
         result_.explainLineCount(spanishNumber(fromFirst) + QStringLiteral(" de la lista 1, ") +

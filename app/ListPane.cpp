@@ -32,10 +32,20 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
                            command == Command::Open ? QStringLiteral("Abrir")
                                                     : QStringLiteral("Guardar"),
                            areaPlace.right() - 73, areaPlace.bottom() + 8, 75, 25)),
-      lineCount_(label(tab, (std::string(names.area) + "Lines").c_str(), QString(),
-                       areaPlace.x(), areaPlace.bottom() + 14)) {
-    QObject::connect(button_, &QPushButton::clicked, area_,
-                     [this, command] { command == Command::Open ? open() : save(); });
+      lineCount_(label(tab, (std::string(names.area) + "Lines").c_str(), QString(), areaPlace.x(),
+                       areaPlace.bottom() + 8)) {
+    // The room left of the button, level with it and a little below: a count
+    // with what it is made of takes two lines there.
+    lineCount_->setGeometry(areaPlace.x(), areaPlace.bottom() + 8, button_->x() - 6 - areaPlace.x(),
+                            28);
+    lineCount_->setWordWrap(true);
+    lineCount_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QObject::connect(button_, &QPushButton::clicked, area_, [this, command] {
+        if (command == Command::Open)
+            open();
+        else
+            save();
+    });
     QObject::connect(area_, &widgets::ListArea::fileDropped, area_,
                      [this](const std::string& path) { load(path); });
     area_->addContextMenuEntries([this](QMenu& menu) {
@@ -55,13 +65,22 @@ QString spanishNumber(size_t n) {
     return QString::fromStdString(lists::groupedCount(n, '.'));
 }
 
+double workShare(size_t input) {
+    return input > widgets::ListArea::largeText / 2 ? 0.8 : 1.0;
+}
+
 QString ListPane::lineCountText() const {
     const size_t n = area_->lineCount();
     QString text = spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
-    // The size alone: the text itself would move the buffer's gap at every key.
-    if (!countDetail_.isEmpty() && area_->textSize() == countDetailFor_)
-        text += QStringLiteral(" (") + countDetail_ + QStringLiteral(")");
+    if (const QString detail = lineCountDetail(); !detail.isEmpty())
+        text += QStringLiteral(" (") + detail + QStringLiteral(")");
     return text;
+}
+
+QString ListPane::lineCountDetail() const {
+    // The size alone: the text itself would move the buffer's gap at every key.
+    return !countDetail_.isEmpty() && area_->textSize() == countDetailFor_ ? countDetail_
+                                                                           : QString();
 }
 
 void ListPane::explainLineCount(const QString& detail) {
@@ -72,12 +91,24 @@ void ListPane::explainLineCount(const QString& detail) {
 
 void ListPane::showLineCount() {
     const QString text = lineCountText();
-    if (lineCount_->text() == text)
+    if (area_->accessibleDescription() == text && !lineCount_->text().isEmpty())
         return;
-    lineCount_->setText(text);
-    lineCount_->adjustSize();
-    // Screen readers read it with the area.
+    // Screen readers read it with the area, whole.
     area_->setAccessibleDescription(text);
+    // The count must fit its room at any length: wrapped, or else without what
+    // it is made of, which its tooltip then tells.
+    const QRect room = lineCount_->contentsRect();
+    const auto fits = [&](const QString& shown) {
+        return lineCount_->fontMetrics()
+                   .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, shown)
+                   .height() <= room.height();
+    };
+    const bool whole = fits(text);
+    QString shown = text;
+    if (!whole)
+        shown.truncate(shown.indexOf(QStringLiteral(" (")));
+    lineCount_->setText(shown);
+    lineCount_->setToolTip(whole ? QString() : text);
 }
 
 void ListPane::applyTool(lists::ListTool tool) {
@@ -91,22 +122,24 @@ void ListPane::applyTool(lists::ListTool tool) {
         const platform::Collator& collator = numeric ? *numeric : context_.collator;
         const std::string_view list = text();
         std::string result;
-        if (!context_.runLong(QStringLiteral("Aplicando la herramienta..."),
-                              [&](platform::Progress& progress) {
-                                  lists::namingMemory("change", {list}, [&] {
-                                      result = lists::joinLines(
-                                          lists::applyListTool(
-                                              tool, lists::splitLines(list, '\n', &progress).lines,
-                                              collator, &progress),
-                                          &progress);
-                                  });
-                              },
-                              started))
+        widgets::LongCommand command =
+            context_.longCommand(QStringLiteral("Aplicando la herramienta..."), started);
+        if (!command.run(
+                [&](platform::Progress& progress) {
+                    lists::namingMemory("change", {list}, [&] {
+                        result = lists::joinLines(
+                            lists::applyListTool(tool,
+                                                 lists::splitLines(list, '\n', &progress).lines,
+                                                 collator, &progress),
+                            &progress);
+                    });
+                },
+                workShare(list.size())))
             return;
         // A large result fills in pieces, the window repainting between them; a
         // fill is one undo step too, but keeps only the one text it replaced.
         if (result.size() > widgets::ListArea::largeText)
-            area_->setTextWithProgress(result, area_->window());
+            area_->setTextWithProgress(result, command.box());
         else
             area_->replaceText(result);
         showLineCount();
@@ -117,10 +150,12 @@ std::string_view ListPane::text() const {
     return area_->text();
 }
 
-void ListPane::show(std::string_view text, const lists::ListFormat& format) {
+void ListPane::show(std::string_view text, const lists::ListFormat& format,
+                    widgets::ProgressBox* box) {
     // A large text fills in pieces, the window repainting between them.
     lists::namingMemory("show", {text}, [&] {
-        if (area_->setTextWithProgress(text, area_->window())) {
+        if (box ? area_->setTextWithProgress(text, *box)
+                : area_->setTextWithProgress(text, area_->window())) {
             setFormat(format);
             readEncoding_ = format.encoding;
         }
@@ -138,18 +173,20 @@ void ListPane::clear() {
     showLineCount();
 }
 
-void ListPane::open() {
-    context_.run([this] {
+bool ListPane::open() {
+    bool filled = false;
+    context_.run([&] {
         if (context_.openDialog.Execute())
-            read(context_.openDialog.FileName);
+            filled = read(context_.openDialog.FileName);
     });
+    return filled;
 }
 
 void ListPane::load(const std::string& path) {
     context_.run([&] { read(path); });
 }
 
-void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
+bool ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
     try {
         std::optional<widgets::BusyCursor> busy(std::in_place); // the encoding is found first
         // Finding the encoding takes a pass over the whole file: a large one
@@ -157,12 +194,16 @@ void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
         std::optional<lists::ListFileReader> file;
         std::error_code unknownSize;
         const auto size = std::filesystem::file_size(path, unknownSize);
+        // One box for the look and the fill: the look is a third of the
+        // reading, the fill reads the file again.
+        widgets::LongCommand command = context_.longCommand(QStringLiteral("Leyendo la lista..."));
         if (!unknownSize && size > widgets::ListArea::largeText) {
-            if (!context_.runLong(QStringLiteral("Leyendo la lista..."),
-                                  [&](platform::Progress& progress) {
-                                      file.emplace(path, path, encoding, &progress);
-                                  }))
-                return;
+            if (!command.run(
+                    [&](platform::Progress& progress) {
+                        file.emplace(path, path, encoding, &progress);
+                    },
+                    1.0 / 3))
+                return false;
         } else {
             file.emplace(path, path, encoding);
         }
@@ -170,13 +211,15 @@ void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
         // held twice and the window repaints while it comes.
         if (file->size() > widgets::ListArea::largeText)
             busy.reset(); // a large file shows its own progress
-        if (area_->fillWithProgress(file->expectedTextSize(), [&] { return file->next(); },
-                                    area_->window())) {
+        if (area_->fillWithProgress(
+                file->expectedTextSize(), [&] { return file->next(); }, command.box())) {
             setFormat(file->format());
             readEncoding_ = file->format().encoding;
             openedPath_ = path;
             showLineCount();
+            return true;
         }
+        return false;
     } catch (const std::bad_alloc&) {
         throw platform::Failure::notEnoughMemory(path);
     }

@@ -24,12 +24,18 @@ class QPushButton;
 class QWidget;
 namespace widgets {
 class ListArea;
-}
+class ProgressBox;
+} // namespace widgets
 
 namespace app {
 
 // A count as Spanish writes it: 1.000.000
 QString spanishNumber(size_t n);
+
+// The share of a command's progress bar that its work fills, when it reads
+// input bytes and then shows its result: a result that large fills the rest
+// of the same bar.
+double workShare(size_t input);
 
 class ListPane {
   public:
@@ -51,30 +57,37 @@ class ListPane {
     // into the area, valid until its text changes.
     std::string_view text() const;
     const lists::ListFormat& format() const { return format_; }
-    // Replaces the area's text in one fill; it is then saved in format.
-    void show(std::string_view text, const lists::ListFormat& format);
+    // Replaces the area's text in one fill; it is then saved in format. box:
+    // the command's, which a large fill goes on in.
+    void show(std::string_view text, const lists::ListFormat& format,
+              widgets::ProgressBox* box = nullptr);
     // Adds to the line count what it is made of ("5 de la lista 1, ..."),
     // until the text changes.
     void explainLineCount(const QString& detail);
     void clear();
     // Opens a file into the area as "Abrir" does once its dialog has answered.
     void openFile(const std::string& path) { load(path); }
-    // What the line count under the area says.
+    // What the line count under the area says, whole (its label may show it
+    // shorter, where it would not fit).
     QString lineCountText() const;
 
-    void open(); // the form's "Abrir" handlers: BitBtn3, BitBtn4, BitBtn6, BitBtn10
+    // The form's "Abrir" handlers: BitBtn3, BitBtn4, BitBtn6, BitBtn10. True
+    // when a file filled the area.
+    bool open();
     void save(); // the form's "Guardar" handlers: BitBtn5, BitBtn7, BitBtn11
 
   private:
     // Opens a file into the area, as "Abrir" does once its dialog has answered;
     // a file dropped on the area comes here too.
     void load(const std::string& path);
-    // Throws platform::Failure.
-    void read(const std::string& path, lists::ReadEncoding encoding = std::nullopt);
+    // True when the file filled the area. Throws platform::Failure.
+    bool read(const std::string& path, lists::ReadEncoding encoding = std::nullopt);
     void setFormat(const lists::ListFormat& format);
     void addEncodingEntries(QMenu& menu);
     void applyTool(lists::ListTool tool); // one of the context menu's "Herramientas"
     void showLineCount();
+    // What the line count is made of, while the text is the one it was given for.
+    QString lineCountDetail() const;
 
     const PageContext& context_;
     QLabel* caption_;

@@ -42,9 +42,12 @@ struct PageContext {
     // still shows within a second of the click.
     bool runLong(const QString& label, const std::function<void(platform::Progress&)>& work,
                  QElapsedTimer started = {}) const {
-        widgets::LongCommand command(window, label, started);
-        command.setPace(pace);
-        return command.run(work);
+        return longCommand(label, started).run(work);
+    }
+    // The same for a command whose work has a phase after it (the large fill
+    // of its result): the two share the command's one box.
+    widgets::LongCommand longCommand(const QString& label, QElapsedTimer started = {}) const {
+        return widgets::LongCommand(window, label, started, pace);
     }
 };
 

@@ -30,8 +30,12 @@ void addPageKeys(QWidget& page, const std::vector<ListPane*>& lists, QPushButton
                  const QString& commandHint) {
     ListPane& first = *lists.front();
     ListPane& result = *lists.back();
-    addKey(page, QKeySequence(Qt::CTRL | Qt::Key_O),
-           [lists, &first] { focusedOr(lists, first).open(); });
+    // The list just filled takes the focus, so that its keys (Ctrl+Z) reach it.
+    addKey(page, QKeySequence(Qt::CTRL | Qt::Key_O), [lists, &first] {
+        ListPane& pane = focusedOr(lists, first);
+        if (pane.open())
+            pane.area()->setFocus(Qt::ShortcutFocusReason);
+    });
     addKey(page, QKeySequence(Qt::CTRL | Qt::Key_S),
            [lists, &result] { focusedOr(lists, result).save(); });
     // Enter on the keypad as well as Return.

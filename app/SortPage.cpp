@@ -45,10 +45,13 @@ void SortPage::sort() {
         const std::string_view text = source_.text();
         std::string sorted;
         bool done = false;
+        widgets::LongCommand command =
+            context_.longCommand(QStringLiteral("Ordenando la lista..."), started);
         try {
-            done = context_.runLong(QStringLiteral("Ordenando la lista..."),
-                                    [&](platform::Progress& progress) {
-                                        lists::namingMemory("sort", {text}, [&] {
+            done = command.run(
+                [&](platform::Progress& progress) {
+                    lists::namingMemory("sort", {text},
+                                        [&] {
                                             sorted = lists::joinLines(
                                                 lists::sortLines(
                                                     order,
@@ -56,8 +59,8 @@ void SortPage::sort() {
                                                     context_.collator, &progress),
                                                 &progress);
                                         });
-                                    },
-                                    started);
+                },
+                workShare(text.size()));
         } catch (...) {
             // A failed sort leaves no stale result; a cancelled one leaves the
             // result as it was.
@@ -65,7 +68,7 @@ void SortPage::sort() {
             throw;
         }
         if (done)
-            result_.show(sorted, source_.format());
+            result_.show(sorted, source_.format(), &command.box());
     });
 }
 

@@ -2,10 +2,12 @@
 
 #include "ErrorDisplay.h"
 #include "Unit1.h"
+#include "widgets/IndicatorStyle.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/Translations.h"
 
 #include <QApplication>
+#include <QStyle>
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +93,7 @@ int runApplication(int argc, char* argv[], const std::function<std::unique_ptr<Q
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Tarnel"));
     QApplication::setFont(windowFont());
+    QApplication::setStyle(new widgets::IndicatorStyle(QApplication::style()->name()));
     const widgets::Translations translations;
     widgets::QtDialogs startupDialogs(nullptr, "Tarnel");
     return runWindow(startupDialogs, build);

@@ -1,8 +1,10 @@
 #include "FileSystem.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,10 +38,18 @@ bool createDirectory(const std::string& path) {
     return usable(path) && ::mkdir(path.c_str(), 0777) == 0;
 }
 
-int linkFile(const std::string& path, const std::string& newName) {
+int moveFile(const std::string& path, const std::string& newName) {
     if (!usable(path) || !usable(newName))
         return ENOENT;
-    return ::link(path.c_str(), newName.c_str()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newName.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename without replacing: a second name, then
+    // the first one goes.
+    if (::link(path.c_str(), newName.c_str()) != 0)
+        return errno;
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
 std::string currentDirectory() {

@@ -15,9 +15,9 @@ bool directoryExists(const std::string& path);
 bool fileExists(const std::string& path);
 // Creates the one directory path; its parent must exist. False on any failure.
 bool createDirectory(const std::string& path);
-// Gives the file at path a second name; 0, or the system's reason (EEXIST when
-// the name is taken).
-int linkFile(const std::string& path, const std::string& newName);
+// Moves the file at path to newName in one step, never over a file of that
+// name; 0, or the system's reason (EEXIST when the name is taken).
+int moveFile(const std::string& path, const std::string& newName);
 // The process's current directory as a full path; empty when it cannot be read.
 std::string currentDirectory();
 // Makes path the process's current directory; false on failure.

@@ -1,8 +1,9 @@
 #include "Creation.h"
 
-#include <optional>
+#include "Preview.h"
+#include "TreeWalk.h"
+
 #include <string_view>
-#include <vector>
 
 namespace tree {
 namespace {
@@ -11,35 +12,6 @@ constexpr std::string_view level1Question =
     " ya existe, desea continuar creando los subdirectorios?";
 constexpr std::string_view lowerLevelQuestion =
     " ya existe, desea continuar creando los demas subdirectorios?";
-
-// True when a level name, as the path it is put into, climbs out of its
-// parent: one of its parts between slashes is "..".
-bool leavesItsParent(std::string_view levelName) {
-    for (;;) {
-        const size_t slash = levelName.find('/');
-        if (levelName.substr(0, slash) == "..")
-            return true;
-        if (slash == std::string_view::npos)
-            return false;
-        levelName.remove_prefix(slash + 1);
-    }
-}
-
-// The first level name of the template that would climb out of its parent,
-// and so out of the chosen root: a template from someone else can hold one.
-std::optional<std::string> climbingName(const TreeTemplate& t, const EffectiveAffixes& affixes) {
-    std::vector<std::string> names{levelName(affixes.level1, t.baseName)};
-    for (const std::string& line : t.level2.lines())
-        if (const auto name = cleanName(line))
-            names.push_back(levelName(affixes.level2, *name));
-    for (const std::string& line : t.level3.lines())
-        if (const auto name = cleanName(line))
-            names.push_back(levelName(affixes.level3, *name));
-    for (std::string& name : names)
-        if (leavesItsParent(name))
-            return std::move(name);
-    return std::nullopt;
-}
 
 class Walk {
   public:
@@ -101,8 +73,10 @@ void walkLevels(Walk& walk, const std::string& base, const TreeTemplate& t,
 void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
                 platform::Dialogs& dialogs) {
     const EffectiveAffixes affixes = effectiveAffixes(t);
-    if (const auto name = climbingName(t, affixes)) {
-        dialogs.showMessage("El nombre " + *name +
+    // A template from someone else can hold such a name, or a link under the
+    // root can lead out of it.
+    if (const auto escape = firstEscape(root, {buildPreview(t)})) {
+        dialogs.showMessage("El nombre " + escape->name +
                             " sale del directorio raiz: no se creo ningun directorio");
         return;
     }
@@ -121,7 +95,14 @@ void createTree(const std::string& root, const TreeTemplate& t, platform::FileSy
 }
 
 bool climbsOutOfItsParent(std::string_view levelName) {
-    return leavesItsParent(levelName);
+    for (;;) {
+        const size_t slash = levelName.find('/');
+        if (levelName.substr(0, slash) == "..")
+            return true;
+        if (slash == std::string_view::npos)
+            return false;
+        levelName.remove_prefix(slash + 1);
+    }
 }
 
 } // namespace tree

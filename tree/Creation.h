@@ -17,8 +17,9 @@ namespace tree {
 // shows "No se pudo crear el directorio <path>" and ends; level 2 ends; level 3
 // goes on with the next level-2 name. When a level-2 or level-3 directory could
 // not be created, the same message names the first of them once, at the end.
-// Nothing is ever removed. A name whose path holds a ".." part would leave
-// root: it is named in a message and nothing is created.
+// Nothing is ever removed. A name whose path holds a ".." part, or leads out
+// of root through a symbolic link that exists, would leave root: it is named
+// in a message and nothing is created.
 void createTree(const std::string& root, const TreeTemplate& t, platform::FileSystem& fileSystem,
                 platform::Dialogs& dialogs);
 

@@ -124,7 +124,7 @@ std::string keepSessionFileAside(const std::string& directory) {
     for (int n = 1;; ++n) {
         const std::string name = n == 1 ? backup : backup + "." + std::to_string(n);
         const std::string folder = path.substr(0, path.size() - sessionFileName.size());
-        const int error = platform::linkFile(path, folder + name);
+        const int error = platform::moveFile(path, folder + name);
         if (error == 0)
             return name;
         if (error != EEXIST || n == 1000)

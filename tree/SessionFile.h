@@ -63,10 +63,11 @@ struct SessionFile {
 std::optional<SessionText> readSessionText(const std::string& directory);
 std::optional<SessionFile> readSessionFile(const std::string& directory);
 
-// Keeps the session file in directory under a second name, the first free of
+// Moves the session file in directory aside, to the first free name of
 // "Tarnelv1.INI.bak", "Tarnelv1.INI.bak.2", ..., so that writing a new one loses
-// nothing of a file that could not be read. Gives that name; "" when there is
-// no file. Throws platform::Failure when no name can be given.
+// nothing of a file that could not be read, and a file that may not be written
+// is out of its way. Gives that name; "" when there is no file. Throws
+// platform::Failure when it cannot be moved.
 std::string keepSessionFileAside(const std::string& directory);
 
 // The bytes of a session file of lines in encoding; in UTF-8 when that

@@ -6,18 +6,12 @@
 
 namespace widgets {
 
-namespace {
-
-// The longest start of text within limit bytes that does not end inside a
-// character; text is longer than limit.
 std::string_view cutAtCharacter(std::string_view text, size_t limit) {
     for (size_t back = 0; back < 4; ++back)
         if ((static_cast<unsigned char>(text[limit - back]) & 0xC0) != 0x80)
             return text.substr(0, limit - back);
     return text.substr(0, limit); // stray continuation bytes, shown one by one
 }
-
-} // namespace
 
 void HeldFieldText::set(std::string_view text) {
     if (text.size() <= shownBytes) {

@@ -13,6 +13,10 @@ class QLineEdit;
 
 namespace widgets {
 
+// The longest start of text within limit bytes that does not end inside a
+// character; text is longer than limit.
+std::string_view cutAtCharacter(std::string_view text, size_t limit);
+
 class HeldFieldText {
   public:
     // Far beyond any name a field takes, and still laid out at once.

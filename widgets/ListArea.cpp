@@ -1,6 +1,8 @@
 #include "ListArea.h"
 
+#include "HeldFieldText.h"
 #include "ListAreaAccessible.h"
+#include "ProgressBox.h"
 #include "lists/ListText.h"
 #include "platform/QtText.h"
 #include "platform/TextCodec.h"
@@ -21,7 +23,6 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -145,6 +146,63 @@ Loader createLoaderAside(QsciScintillaBase& area, std::thread& making, size_t si
     return loader;
 }
 
+// Follows the longest line of a text given in pieces.
+class LineLengths {
+  public:
+    void add(std::string_view bytes) {
+        for (;;) {
+            const size_t end = bytes.find('\n');
+            current_ += std::min(end, bytes.size());
+            longest_ = std::max(longest_, current_);
+            if (end == std::string_view::npos)
+                return;
+            current_ = 0;
+            bytes.remove_prefix(end + 1);
+        }
+    }
+    bool anyLongerThan(size_t limit) const { return longest_ > limit; }
+
+  private:
+    size_t current_ = 0;
+    size_t longest_ = 0;
+};
+
+bool hasLineLongerThan(std::string_view bytes, size_t limit) {
+    LineLengths lengths;
+    lengths.add(bytes);
+    return lengths.anyLongerThan(limit);
+}
+
+// Gives shown the pieces of whole as it is shown: each line longer than limit
+// cut at a character and marked.
+void forEachShownPiece(std::string_view whole, size_t limit,
+                       const std::function<void(std::string_view)>& shown) {
+    while (!whole.empty()) {
+        const size_t end = whole.find('\n');
+        const std::string_view line = whole.substr(0, end);
+        if (line.size() > limit) {
+            shown(cutAtCharacter(line, limit));
+            shown("\xE2\x80\xA6"); // …
+        } else {
+            shown(line);
+        }
+        if (end == std::string_view::npos)
+            return;
+        shown("\n");
+        whole.remove_prefix(end + 1);
+    }
+}
+
+// The bytes of a document no view shows, read through an editor of their own.
+std::string documentBytes(void* document) {
+    QsciScintillaBase reader;
+    reader.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, document);
+    const long length = reader.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const auto* bytes = reinterpret_cast<const char*>(
+        reader.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, 0ul, length));
+    return length > 0 ? std::string(bytes, static_cast<size_t>(length)) : std::string();
+}
+
 // The local file that a drag carries, when it carries exactly one.
 std::optional<std::string> draggedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1 ||
@@ -166,8 +224,13 @@ ListArea::ListArea(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_ADDREFDOCUMENT, 0ul, firstDocument_);
 
     // Modification notifications cost a large share of every key press and
-    // undo step in a large text; nothing here needs them.
-    SendScintilla(SCI_SETMODEVENTMASK, 0ul);
+    // undo step in a large text; only the mark of a whole-text edit is wanted.
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_CONTAINER));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int token, int) {
+                if ((type & SC_MOD_CONTAINER) && token == wholeTextEdit)
+                    wholeTextUndone_ = true;
+            });
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1ul);
     const long margins = SendScintilla(SCI_GETMARGINS);
     for (long m = 0; m < margins; ++m)
@@ -200,6 +263,8 @@ ListArea::~ListArea() {
 }
 
 std::string_view ListArea::text() const {
+    if (held_)
+        return *held_;
     const auto length = static_cast<size_t>(SendScintilla(SCI_GETLENGTH));
     if (length == 0)
         return {};
@@ -212,6 +277,10 @@ std::string_view ListArea::text() const {
 }
 
 void ListArea::setText(std::string_view bytes) {
+    if (hasLineLongerThan(bytes, longestShownLine)) {
+        adoptHeld(std::make_shared<const std::string>(bytes));
+        return;
+    }
     DocumentFill fill(*this, bytes.size());
     fill.add(bytes);
     adoptDocument(fill.take());
@@ -223,14 +292,24 @@ void ListArea::clearText() {
 }
 
 void ListArea::replaceText(std::string_view bytes) {
+    // A text shown cut takes no edit; a long line is shown cut: a fill instead,
+    // one undo step as well.
+    if (held_ || hasLineLongerThan(bytes, longestShownLine)) {
+        setText(bytes);
+        return;
+    }
     SendScintilla(SCI_BEGINUNDOACTION);
+    // Marks the step, so that its undo and redo show the text from its start.
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(wholeTextEdit), 0l);
     SendScintilla(SCI_SETTARGETRANGE, 0ul, SendScintilla(SCI_GETLENGTH));
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.data());
     SendScintilla(SCI_ENDUNDOACTION);
-    SendScintilla(SCI_GOTOPOS, 0ul);
+    showFromStart();
 }
 
 size_t ListArea::textSize() const {
+    if (held_)
+        return held_->size();
     return static_cast<size_t>(SendScintilla(SCI_GETLENGTH));
 }
 
@@ -245,62 +324,92 @@ size_t ListArea::lineCount() const {
 
 bool ListArea::setTextWithProgress(std::string_view bytes, QWidget* dialogParent,
                                    const QString& label, size_t threshold) {
+    ProgressBox box(dialogParent, label, QStringLiteral("listAreaProgress"));
+    return setTextWithProgress(bytes, box, threshold);
+}
+
+bool ListArea::setTextWithProgress(std::string_view bytes, ProgressBox& box, size_t threshold) {
     bool given = false;
     return fillWithProgress(
         bytes.size(),
         [&]() -> std::string_view {
             return std::exchange(given, true) ? std::string_view() : bytes;
         },
-        dialogParent, label, threshold);
+        box, threshold);
 }
 
 bool ListArea::fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
                                 QWidget* dialogParent, const QString& label, size_t threshold) {
+    ProgressBox box(dialogParent, label, QStringLiteral("listAreaProgress"));
+    return fillWithProgress(size, nextPiece, box, threshold);
+}
+
+bool ListArea::fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
+                                ProgressBox& box, size_t threshold) {
     // Events run while the fill goes on: the window may close this area or
-    // the dialog's parent (and with it the dialog) meanwhile, which ends it.
-    const bool showProgress = size > threshold;
-    QPointer<QProgressDialog> progress;
-    const auto closeProgress = qScopeGuard([&] { delete progress.data(); });
+    // the box's parent (and with it the box) meanwhile, which ends it.
+    const bool showProgress = size > threshold || box.shown();
     if (showProgress) {
-        constexpr int steps = 1000;
-        progress = new QProgressDialog(label, QStringLiteral("Cancelar"), 0, steps, dialogParent);
-        progress->setObjectName(QStringLiteral("listAreaProgress"));
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-        progress->setAutoReset(false);
-        progress->setAutoClose(false);
-        progress->show();
+        box.beginPhase(1);
+        box.show();
     }
     const QPointer<ListArea> self(this);
     std::optional<DocumentFill> fill;
     if (showProgress) {
         Loader loader = createLoaderAside(*this, making_, size);
-        if (!self || !progress || progress->wasCanceled())
+        if (!self || box.wasCanceled())
             return false;
         fill.emplace(*this, std::move(loader));
     } else {
         fill.emplace(*this, size);
     }
     size_t done = 0;
+    LineLengths lengths;
     for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
         while (!piece.empty()) {
             const std::string_view part = piece.substr(0, fillPiece);
             fill->add(part);
+            lengths.add(part);
             piece.remove_prefix(part.size());
             done += part.size();
             if (!showProgress)
                 continue;
-            progress->setValue(static_cast<int>(std::min(done, size) * progress->maximum() / size));
+            box.setFraction(size == 0 ? 1
+                                      : static_cast<double>(std::min(done, size)) /
+                                            static_cast<double>(size));
             QCoreApplication::processEvents();
-            if (!self || !progress || progress->wasCanceled())
+            if (!self || box.wasCanceled())
                 return false;
         }
     }
-    adoptDocument(fill->take());
+    void* document = fill->take();
+    if (!lengths.anyLongerThan(longestShownLine)) {
+        adoptDocument(document);
+        return true;
+    }
+    // Read back once: the pieces are gone, and this is rare.
+    std::shared_ptr<const std::string> whole;
+    try {
+        whole = std::make_shared<const std::string>(documentBytes(document));
+    } catch (...) {
+        SendScintilla(SCI_RELEASEDOCUMENT, 0ul, document);
+        throw;
+    }
+    SendScintilla(SCI_RELEASEDOCUMENT, 0ul, document);
+    adoptHeld(std::move(whole));
     return true;
 }
 
-void ListArea::adoptDocument(void* document) {
+void ListArea::adoptHeld(std::shared_ptr<const std::string> whole) {
+    size_t size = 0;
+    forEachShownPiece(*whole, longestShownLine,
+                      [&](std::string_view piece) { size += piece.size(); });
+    DocumentFill fill(*this, size);
+    forEachShownPiece(*whole, longestShownLine, [&](std::string_view piece) { fill.add(piece); });
+    adoptDocument(fill.take(), std::move(whole));
+}
+
+void ListArea::adoptDocument(void* document, std::shared_ptr<const std::string> held) {
     // The replaced text stays one undo away; QScintilla's first document is
     // no text of ours, and an area just emptied for this fill adds nothing.
     const bool shownIsFirst = SendScintillaPtrResult(SCI_GETDOCPOINTER) == firstDocument_;
@@ -330,11 +439,28 @@ void ListArea::adoptDocument(void* document) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1ul);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
+    // Read-only belongs to the document: it stays with it through undo and redo.
+    held_ = std::move(held);
+    if (held_)
+        SendScintilla(SCI_SETREADONLY, 1ul);
     // A new text shows from its start, whatever place the old one was seen at.
+    showFromStart();
+    tellNewText();
+}
+
+void ListArea::showFromStart() {
     SendScintilla(SCI_SETEMPTYSELECTION, 0ul);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0ul);
     SendScintilla(SCI_SETXOFFSET, 0ul);
-    tellNewText();
+}
+
+void ListArea::undoOrRedoEdit(bool undoing) {
+    wholeTextUndone_ = false;
+    undoing ? QsciScintilla::undo() : QsciScintilla::redo();
+    // Scintilla puts the caret where the step's last change ended: the end of
+    // a whole text.
+    if (std::exchange(wholeTextUndone_, false))
+        showFromStart();
 }
 
 void ListArea::tellNewText() {
@@ -346,6 +472,7 @@ ListArea::KeptText ListArea::keepShown() {
     KeptText kept;
     kept.document = SendScintillaPtrResult(SCI_GETDOCPOINTER);
     SendScintilla(SCI_ADDREFDOCUMENT, 0ul, kept.document);
+    kept.held = held_;
     kept.anchor = SendScintilla(SCI_GETANCHOR);
     kept.caret = SendScintilla(SCI_GETCURRENTPOS);
     kept.firstLine = SendScintilla(SCI_GETFIRSTVISIBLELINE);
@@ -355,6 +482,7 @@ ListArea::KeptText ListArea::keepShown() {
 
 void ListArea::showKept(KeptText& kept) {
     SendScintilla(SCI_SETDOCPOINTER, 0ul, kept.document);
+    held_ = kept.held;
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(kept.anchor), kept.caret);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(kept.firstLine));
     SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(kept.xOffset));
@@ -365,6 +493,7 @@ void ListArea::showKept(KeptText& kept) {
 void ListArea::release(KeptText& kept) {
     if (kept.document)
         SendScintilla(SCI_RELEASEDOCUMENT, 0ul, std::exchange(kept.document, nullptr));
+    kept.held.reset();
 }
 
 bool ListArea::canUndo() const {
@@ -386,7 +515,7 @@ void ListArea::clearUndo() {
 
 void ListArea::undo() {
     if (SendScintilla(SCI_CANUNDO)) {
-        QsciScintilla::undo();
+        undoOrRedoEdit(true);
         return;
     }
     if (!beforeFill_.document)
@@ -401,7 +530,7 @@ void ListArea::undo() {
 
 void ListArea::redo() {
     if (SendScintilla(SCI_CANREDO)) {
-        QsciScintilla::redo();
+        undoOrRedoEdit(false);
         return;
     }
     if (!canRedo())
@@ -422,7 +551,7 @@ void ListArea::keyPressEvent(QKeyEvent* event) {
     };
     const bool undoKey = bound(QsciCommand::Undo, QKeySequence::Undo);
     if (undoKey || bound(QsciCommand::Redo, QKeySequence::Redo)) {
-        if (!isReadOnly())
+        if (undoable())
             undoKey ? undo() : redo();
         event->accept();
         return;
@@ -498,9 +627,9 @@ void ListArea::contextMenuEvent(QContextMenuEvent* event) {
     };
     for (QAction* action : menu->actions()) {
         if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Undo))
-            action->setEnabled(!isReadOnly() && canUndo());
+            action->setEnabled(undoable() && canUndo());
         else if (!action->shortcut().isEmpty() && action->shortcut() == keyOf(QsciCommand::Redo))
-            action->setEnabled(!isReadOnly() && canRedo());
+            action->setEnabled(undoable() && canRedo());
     }
     for (const auto& fill : menuEntries_)
         fill(*menu);

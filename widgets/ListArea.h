@@ -3,11 +3,19 @@
 // buffer that takes a million lines without a per-line cost and hands them back
 // as one byte view. Lines are broken by LF; bytes that are not valid UTF-8 are
 // shown as blocks and kept byte for byte, also through copy and paste.
+//
+// Scintilla lays a line out whole, at some microseconds a byte, before it
+// paints any of it: a line of many megabytes would hold the window up for
+// minutes. A text with such a line is shown with that line cut and marked
+// "…", and kept whole beside: every command reads and saves it whole. The
+// area takes no edit while it shows it so; undo, redo and a new fill work as
+// on any text.
 
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,12 +25,16 @@ class QMenu;
 
 namespace widgets {
 
+class ProgressBox;
+
 class ListArea : public QsciScintilla {
     Q_OBJECT
 
   public:
     // Texts above this size are filled with a progress dialog.
     static constexpr size_t largeText = size_t{64} << 20;
+    // Lines longer than this, in bytes, are shown cut; laid out at once.
+    static constexpr size_t longestShownLine = size_t{1} << 16;
 
     explicit ListArea(QWidget* parent = nullptr);
     ~ListArea() override;
@@ -66,6 +78,13 @@ class ListArea : public QsciScintilla {
     bool fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
                           QWidget* dialogParent, const QString& label = {},
                           size_t threshold = largeText);
+
+    // The same inside a command that has its box already: the fill goes on in
+    // it, up to the end of its bar, and shows it now if it is not up yet.
+    bool setTextWithProgress(std::string_view bytes, ProgressBox& box,
+                             size_t threshold = largeText);
+    bool fillWithProgress(size_t size, const std::function<std::string_view()>& nextPiece,
+                          ProgressBox& box, size_t threshold = largeText);
 
     // The text takes the family, size, weight and slant of the widget's font.
     // QsciScintilla::setFont would take the size in points, which a
@@ -120,6 +139,7 @@ class ListArea : public QsciScintilla {
     // A document the area no longer shows, with the place the view had in it.
     struct KeptText {
         void* document = nullptr;
+        std::shared_ptr<const std::string> held; // its whole text, where it shows lines cut
         long anchor = 0;
         long caret = 0;
         long firstLine = 0;
@@ -131,13 +151,23 @@ class ListArea : public QsciScintilla {
     // clipboard holds none, or the selection is not one plain range.
     bool pasteLargeText();
 
-    void adoptDocument(void* document);
+    // Shows a new document; held: the whole text, where the document shows
+    // its long lines cut.
+    void adoptDocument(void* document, std::shared_ptr<const std::string> held = {});
+    // Shows whole with its long lines cut, holding it beside.
+    void adoptHeld(std::shared_ptr<const std::string> whole);
+    // Whether the undo and redo keys and entries may act.
+    bool undoable() const { return !isReadOnly() || held_; }
     KeptText keepShown();
     void showKept(KeptText& kept);
     void release(KeptText& kept);
     // Tells the area's watchers that another document is shown, as Scintilla
     // tells of an edit (SCN_UPDATEUI with SC_UPDATE_CONTENT).
     void tellNewText();
+    // The first line in view, the caret at the start.
+    void showFromStart();
+    // Undoes or redoes one of Scintilla's own steps.
+    void undoOrRedoEdit(bool undoing);
     void applyFont();
     // Text, background, selection and caret from the palette, so the list
     // reads on a dark desktop as every other control does.
@@ -148,9 +178,14 @@ class ListArea : public QsciScintilla {
     void notifyAccessibility(int updated);
 
     void* firstDocument_ = nullptr;
+    std::shared_ptr<const std::string> held_; // the whole text, while lines are shown cut
     KeptText beforeFill_; // the text the latest fill replaced
     KeptText undoneFill_; // a fill taken back by undo, for redo
     bool clearedForFill_ = false;
+    // The token of the step a replaceText makes, and whether the latest undo
+    // or redo took one.
+    static constexpr int wholeTextEdit = 1;
+    bool wholeTextUndone_ = false;
     std::thread making_; // makes the buffer of a large fill beside the event loop
     std::vector<std::function<void(QMenu&)>> menuEntries_;
 };

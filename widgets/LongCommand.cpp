@@ -76,10 +76,12 @@ class InputHold : public QObject {
 
 } // namespace
 
-LongCommand::LongCommand(QWidget* window, QString label, QElapsedTimer started)
-    : window_(window), label_(std::move(label)), started_(started) {}
+LongCommand::LongCommand(QWidget* window, QString label, QElapsedTimer started,
+                         std::function<void()> pace)
+    : window_(window), started_(started), pace_(std::move(pace)),
+      box_(window, std::move(label), QStringLiteral("commandProgress")) {}
 
-bool LongCommand::run(const std::function<void(platform::Progress&)>& work) {
+bool LongCommand::run(const std::function<void(platform::Progress&)>& work, double until) {
     platform::Progress progress;
     if (pace_)
         progress.setPace(pace_);
@@ -108,28 +110,30 @@ bool LongCommand::run(const std::function<void(platform::Progress&)>& work) {
         }
     });
 
-    QPointer<QProgressDialog> box;
-    const auto closeBox = qScopeGuard([&] { delete box.data(); });
+    box_.beginPhase(until);
+    QMetaObject::Connection cancel;
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(cancel); });
+    const auto allow = [&] {
+        if (QProgressDialog* dialog = box_.dialog()) {
+            cancel = QObject::connect(dialog, &QProgressDialog::canceled,
+                                      [&progress] { progress.cancel(); });
+            hold.allow(dialog);
+        }
+    };
+    if (box_.shown()) // shown by an earlier phase of the command
+        allow();
     QElapsedTimer clock = started_;
     if (!clock.isValid())
         clock.start();
     QTimer tick;
     tick.setInterval(tickMs);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (!box && clock.elapsed() >= progressDelayMs && !progress.cancelled()) {
-            constexpr int steps = 1000;
-            box = new QProgressDialog(label_, QStringLiteral("Cancelar"), 0, steps, window_);
-            box->setObjectName(QStringLiteral("commandProgress"));
-            box->setWindowModality(Qt::WindowModal);
-            box->setMinimumDuration(0);
-            box->setAutoReset(false);
-            box->setAutoClose(false);
-            QObject::connect(box, &QProgressDialog::canceled, [&progress] { progress.cancel(); });
-            hold.allow(box);
-            box->show();
+        if (!box_.shown() && clock.elapsed() >= progressDelayMs && !progress.cancelled()) {
+            box_.show();
+            allow();
         }
-        if (box)
-            box->setValue(static_cast<int>(progress.fraction() * box->maximum()));
+        if (box_.shown())
+            box_.setFraction(progress.fraction());
     });
     tick.start();
     loop.exec();

@@ -3,8 +3,10 @@
 // window painted. The wait cursor shows at once; input to the window waits
 // until the work ends; a command that runs long shows a progress box, within a second,
 // with "Cancelar". The work must only read what the window holds, and the
-// command writes its result once it has ended.
+// command writes its result once it has ended. The box is the command's own
+// and stays until it ends: a fill of its result goes on in the same box.
 
+#include "ProgressBox.h"
 #include "platform/Progress.h"
 
 #include <QElapsedTimer>
@@ -26,8 +28,9 @@ class LongCommand {
 
     // window: what the box is modal on, and whose input waits. started: when
     // the command began, if before its work (the box's delay counts from
-    // there); else the work's start.
-    LongCommand(QWidget* window, QString label, QElapsedTimer started = {});
+    // there); else the work's start. pace: as setPace.
+    LongCommand(QWidget* window, QString label, QElapsedTimer started = {},
+                std::function<void()> pace = {});
 
     // Runs at every advance of the work's progress, on the working thread:
     // tests slow the work down with it.
@@ -36,13 +39,18 @@ class LongCommand {
     // Runs work off the event loop and returns once it has ended: true when it
     // ran to its end, false when the user cancelled (work then threw
     // platform::Cancelled, or would have). An exception from work passes on.
-    bool run(const std::function<void(platform::Progress&)>& work);
+    // until: the share of the box's bar the work fills, where a phase (a
+    // large fill) follows it.
+    bool run(const std::function<void(platform::Progress&)>& work, double until = 1);
+
+    // The command's box, for the phases that follow the work.
+    ProgressBox& box() { return box_; }
 
   private:
     QWidget* window_;
-    QString label_;
     QElapsedTimer started_;
     std::function<void()> pace_;
+    ProgressBox box_;
 };
 
 } // namespace widgets

@@ -1,6 +1,9 @@
 #include "RadioGroup.h"
 
+#include <QEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -23,14 +26,30 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
-    // The items share the box's height below the caption evenly, in one column.
-    constexpr int top = 17; // below the caption and the frame line
+    layOutItems();
+}
+
+void RadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    // The caption's height, and so the room below it, follows the font and style.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layOutItems();
+}
+
+void RadioGroup::layOutItems() {
+    // The items share the room inside the frame, below its caption, evenly, in
+    // one column: where the style puts that room, no item sits on the frame.
     const auto buttons = buttons_.buttons();
     if (buttons.isEmpty())
         return;
-    const int rowHeight = (height() - top - 4) / static_cast<int>(buttons.size());
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int rowHeight = inside.height() / static_cast<int>(buttons.size());
     for (auto* b : buttons)
-        b->setGeometry(8, top + buttons_.id(b) * rowHeight, width() - 12, rowHeight);
+        b->setGeometry(inside.x() + 6, inside.y() + buttons_.id(b) * rowHeight, inside.width() - 8,
+                       rowHeight);
 }
 
 void RadioGroup::updateTabStop() {

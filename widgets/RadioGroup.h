@@ -19,8 +19,10 @@ class RadioGroup : public QGroupBox {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void layOutItems();
     void updateTabStop();
 
     QButtonGroup buttons_;

@@ -15,10 +15,12 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -330,6 +332,67 @@ TEST(OpenProgress, ALargeListIsLookedAtAsACommandAndACancelKeepsTheArea) {
     form.BitBtn3->click();
     EXPECT_TRUE(areaText(form.Memo1) == text) << "the open at full speed gives every byte";
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// Every progress box seen while a command runs, from a timer on the event loop.
+class BoxWatch {
+  public:
+    explicit BoxWatch(QWidget& window) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &window] {
+            for (QProgressDialog* box : window.findChildren<QProgressDialog*>()) {
+                if (!box->isVisible())
+                    continue;
+                if (!boxes.contains(box))
+                    firstLabels.push_back(box->labelText());
+                boxes.insert(box);
+                values.push_back(box->value());
+            }
+        });
+        timer_.start();
+    }
+    QSet<QProgressDialog*> boxes;
+    QStringList firstLabels;
+    std::vector<int> values;
+
+  private:
+    QTimer timer_;
+};
+
+// A large list is looked at, then filled; a tool on it works, then fills its
+// result: each command shows one box, with its text from the first look, and
+// its bar never goes back.
+TEST(OpenProgress, ALargeOpenOrToolShowsOneBoxWithItsTextAndABarThatNeverGoesBack) {
+    testing_support::ScriptedDialogs dialogs;
+    TForm1 window{&dialogs};
+    Form form{window};
+    window.show();
+    testing_support::TempDir dir;
+    const std::string path = dir.file("grande.txt");
+    std::string text; // every line once, so that the tool's result is as large
+    for (int i = 0; text.size() <= widgets::ListArea::largeText; ++i)
+        text += "l\xC3\xADnea " + std::to_string(i) + "\n";
+    testing_support::TempDir::write(path, text);
+
+    const std::function<void()> commands[] = {
+        [&] {
+            dialogs.fileAnswers = {path};
+            form.BitBtn3->click();
+        },
+        [&] { tool(&Form::Memo1, "Quitar duplicados")(form); },
+    };
+    const char* const labels[] = {"Leyendo la lista...", "Aplicando la herramienta..."};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(labels[c]);
+        BoxWatch watch(window);
+        commands[c]();
+        EXPECT_EQ(watch.boxes.size(), 1);
+        EXPECT_EQ(watch.firstLabels, QStringList{QString::fromUtf8(labels[c])});
+        EXPECT_TRUE(std::is_sorted(watch.values.begin(), watch.values.end()))
+            << "the bar never goes back";
+        EXPECT_TRUE(areaText(form.Memo1) == text);
+        EXPECT_TRUE(dialogs.errors.empty());
+    }
 }
 
 } // namespace

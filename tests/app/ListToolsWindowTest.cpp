@@ -1,11 +1,12 @@
 // The list tools in the window: each acts on its area in place as one undo
 // step, the line counts follow every change, and the compare page's options
 // are off unless the user turns them on.
+#include "app/ListPane.h"
 #include "app/Unit1.h"
 #include "support/AreaText.h"
+#include "support/ContextMenu.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
-#include "support/ContextMenu.h"
 #include "support/TempDir.h"
 #include "widgets/ListArea.h"
 #include "widgets/RadioGroup.h"
@@ -71,6 +72,43 @@ TEST_F(ListToolsWindow, EachToolChangesItsAreaInPlaceAndOneUndoBringsTheListBack
         EXPECT_EQ(areaText(form.Memo1), list) << tool << ": undo";
     }
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// A count with what it is made of stays in its room left of the button, at
+// any length: wrapped, or as the count alone with the whole in its tooltip.
+TEST_F(ListToolsWindow, ACountFitsLeftOfItsButtonAtAnyLength) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    form.PageControl1->setCurrentIndex(0);
+    auto* count = named<QLabel>("Memo3Lines");
+    const std::pair<int, int> sizes[] = {{1992, 712}, {98765, 43210}, {3, 2}};
+    for (const auto& [first, second] : sizes) {
+        std::string list1, list2;
+        for (int i = 0; i < first; ++i)
+            list1 += "primera " + std::to_string(i) + "\n";
+        for (int i = 0; i < second; ++i)
+            list2 += "segunda " + std::to_string(i) + "\n";
+        setAreaText(form.Memo1, list1);
+        setAreaText(form.Memo2, list2);
+        named<QPushButton>("uniteButton")->click();
+        const QString total =
+            app::spanishNumber(static_cast<size_t>(first + second)) + QStringLiteral(" líneas");
+        const QString whole = total + QStringLiteral(" (") + app::spanishNumber(first) +
+                              QStringLiteral(" de la lista 1, ") + app::spanishNumber(second) +
+                              QStringLiteral(" de la lista 2)");
+        SCOPED_TRACE(whole.toStdString());
+        EXPECT_EQ(form.Memo3->accessibleDescription(), whole);
+        EXPECT_FALSE(count->geometry().intersects(form.BitBtn5->geometry()));
+        const QRect room = count->contentsRect();
+        const QRect needed = count->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                               Qt::TextWordWrap, count->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_TRUE(count->text() == whole || (count->text() == total && count->toolTip() == whole))
+            << count->text().toStdString();
+    }
+    EXPECT_TRUE(count->text().endsWith(QStringLiteral("de la lista 2)")))
+        << "a short count is whole";
 }
 
 TEST_F(ListToolsWindow, CountsFollowOpenToolsResultsAndTyping) {

@@ -68,6 +68,10 @@ TEST_F(PageKeys, CtrlOOpensIntoTheFocusedListOrThePagesFirst) {
         dialogs.fileAnswers.push_back(path);
         press(c.page(form), c.focus(form), Qt::CTRL | Qt::Key_O);
         EXPECT_EQ(areaText(c.target(form)), "uno\ndos\n");
+        // The filled list takes the focus, so Ctrl+Z there takes the fill back.
+        EXPECT_TRUE(c.target(form)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(areaText(c.target(form)), "");
         ASSERT_EQ(dialogs.fileRequests.size(), 1u);
         EXPECT_EQ(dialogs.fileRequests.back().kind, platform::FileDialogKind::Open);
         dialogs.fileRequests.clear();

@@ -127,13 +127,15 @@ TEST_F(CreationWalk, ExistingBaseAnsweredNoShowsTheMessageAndDoesNothingElse) {
     EXPECT_EQ(onDisk(), expectedTree({}));
 }
 
-// A name, a level name or an affix holding ".." would climb out of the chosen
+// A name, a level name or an affix holding "..", or a name that leads out
+// through a symbolic link under the root, would climb out of the chosen
 // folder: the run names it and creates nothing, not even what comes before it.
 TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
     struct Row {
         const char* name;
         void (*change)(tree::TreeTemplate&);
         const char* named;
+        const char* link = nullptr; // made under the root, leading to a folder beside it
     };
     const Row rows[] = {
         {"base name", [](tree::TreeTemplate& t) { t.prefix1 = "", t.baseName = "../escape"; },
@@ -152,12 +154,27 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
              t.level3 = LineList::fromAddedLines({" .. "});
          },
          ".."},
+        {"base name through a link",
+         [](tree::TreeTemplate& t) { t.prefix1 = t.suffix1 = "", t.baseName = "lnk"; }, "lnk",
+         "lnk"},
+        {"level-2 name through a link", [](tree::TreeTemplate&) {}, "pre2item2post2",
+         "pre1basepost1/pre2item2post2"},
     };
     for (const Row& row : rows) {
         Scene scene;
+        const std::string outside = scene.temp.path() + "/outside";
+        if (row.link) {
+            scene.root = scene.temp.path() + "/root";
+            fs::create_directories(outside);
+            fs::create_directories(fs::path(scene.at(row.link)).parent_path());
+            fs::create_directory_symlink(outside, scene.at(row.link));
+        }
         row.change(scene.t);
         scene.run();
         EXPECT_TRUE(scene.fileSystem.created.empty()) << row.name;
+        if (row.link) {
+            EXPECT_TRUE(fs::is_empty(outside)) << row.name << ": made through the link";
+        }
         EXPECT_EQ(
             scene.dialogs.messages,
             std::vector<std::string>{"El nombre " + std::string(row.named) +

@@ -214,6 +214,30 @@ TEST(SessionFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
               1);
 }
 
+// A file kept aside leaves its name free, so that a file the session may not be
+// written over (read-only, unreadable) is out of the new one's way; a name taken
+// by an older copy is never written over.
+TEST(SessionFile, KeepingAsideMovesTheFileToTheFirstFreeName) {
+    TempDir dir;
+    EXPECT_EQ(tree::keepSessionFileAside(dir.path()), "");
+    TempDir::write(dir.file("Tarnelv1.INI.bak"), "older");
+    TempDir::write(dir.file("Tarnelv1.INI"), "unread");
+    std::filesystem::permissions(dir.file("Tarnelv1.INI"), std::filesystem::perms::none);
+    EXPECT_EQ(tree::keepSessionFileAside(dir.path()), "Tarnelv1.INI.bak.2");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Tarnelv1.INI")));
+    EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI.bak")), "older");
+    std::filesystem::permissions(dir.file("Tarnelv1.INI.bak.2"),
+                                 std::filesystem::perms::owner_read);
+    EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI.bak.2")), "unread");
+
+    tree::writeSessionFile(dir.path(), LineList::fromAddedLines({"x"}));
+    EXPECT_EQ(TempDir::read(dir.file("Tarnelv1.INI")), "x\r\n");
+    EXPECT_EQ(std::filesystem::status(dir.file("Tarnelv1.INI")).permissions() &
+                  std::filesystem::perms::owner_write,
+              std::filesystem::perms::owner_write)
+        << "the new file takes no mode from the one kept aside";
+}
+
 // A session written on Windows holds its names in the ANSI page, or in UTF-16
 // from an editor: the names read as letters and the file goes back as it came.
 TEST(SessionFile, IsReadInItsEncodingAndWrittenBackInIt) {

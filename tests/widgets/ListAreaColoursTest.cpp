@@ -1,16 +1,23 @@
 // A list area reads on any desktop: its text, background, selection and caret
 // come from the palette, also when the palette changes while it runs.
 
+#include "widgets/IndicatorStyle.h"
 #include "widgets/ListArea.h"
+#include "widgets/RadioGroup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPalette>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 using widgets::ListArea;
@@ -120,6 +127,95 @@ TEST(ListAreaColours, FollowThePaletteAndReadOnADarkOne) {
         area.SendScintilla(Sci::SCI_SETEMPTYSELECTION, 0ul);
     }
     QApplication::setPalette(before);
+}
+
+// The most a pixel of the indicator of button stands out from its window.
+double indicatorContrast(QAbstractButton& button, bool radio) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect indicator = button.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &button);
+    const QImage image = button.grab().toImage();
+    const QColor window = button.palette().color(QPalette::Window);
+    double most = 1;
+    for (int x = indicator.left(); x <= indicator.right(); ++x)
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            most = std::max(most, contrast(image.pixelColor(x, y), window));
+    return most;
+}
+
+// An unchecked radio button or check box shows its ring on a dark window (3:1,
+// as a control's edge asks), where the style Qt falls back to draws it nearly
+// black; on a light window it is drawn as that style draws it.
+TEST(IndicatorColours, RadioRingsAndCheckBoxFramesStandOutOnADarkWindow) {
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(0xf6, 0xf5, 0xf4));
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    const struct {
+        const char* name;
+        QPalette palette;
+        bool radio;
+        bool dark;
+    } rows[] = {
+        {"radio, dark", darkPalette(), true, true},
+        {"check box, dark", darkPalette(), false, true},
+        {"radio, light", light, true, false},
+        {"check box, light", light, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+        widgets::IndicatorStyle ours(QStringLiteral("Fusion"));
+        std::unique_ptr<QAbstractButton> button;
+        if (row.radio)
+            button = std::make_unique<QRadioButton>(QStringLiteral("Extraer"));
+        else
+            button = std::make_unique<QCheckBox>(QStringLiteral("Ignorar"));
+        button->setPalette(row.palette);
+        button->resize(120, 20);
+        button->setStyle(plain.get());
+        const double before = indicatorContrast(*button, row.radio);
+        const QImage plainImage = button->grab().toImage();
+        button->setStyle(&ours);
+        if (row.dark) {
+            EXPECT_LT(before, 3.0) << "the fault is shown";
+            EXPECT_GE(indicatorContrast(*button, row.radio), 3.0);
+        } else {
+            EXPECT_TRUE(button->grab().toImage() == plainImage);
+        }
+        button->setStyle(nullptr);
+    }
+}
+
+// Every item of a radio group lies inside its frame, below its caption, at
+// the window's font: none sits on the frame's top line.
+TEST(RadioGroupPlaces, ItemsLieInsideTheFrameBelowTheCaption) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(11);
+    widgets::RadioGroup group(QStringLiteral("Accion"),
+                              {QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres"),
+                               QStringLiteral("cuatro")},
+                              nullptr);
+    group.setFont(font);
+    group.setGeometry(8, 344, 321, 89);
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = group.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxLabel, &group);
+    const QRect inside = group.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxContents, &group);
+    for (int i = 0; i < 4; ++i) {
+        const QRect item = group.item(i)->geometry();
+        EXPECT_TRUE(inside.contains(item)) << i;
+        EXPECT_GT(item.top(), label.bottom()) << i;
+    }
 }
 
 } // namespace

@@ -48,6 +48,22 @@ TEST_F(ShownArea, EveryKindOfFillShowsTheFirstLineWithTheCaretAtTheStart) {
         {"setText", [&] { area.setText(lines); }},
         {"in pieces behind progress", [&] { area.setTextWithProgress(lines, nullptr, {}, 0); }},
         {"clearText", [&] { area.clearText(); }},
+        {"replaceText", [&] { area.replaceText(lines); }},
+        // A tool's result replaces the text as one edit: its undo and redo
+        // show the text from its start too, not from where the edit ended.
+        {"undo of replaceText",
+         [&] {
+             area.replaceText(lines);
+             scrollFarDown(area);
+             area.undo();
+         }},
+        {"redo of replaceText",
+         [&] {
+             area.replaceText(lines);
+             area.undo();
+             scrollFarDown(area);
+             area.redo();
+         }},
     };
     for (const auto& f : fills) {
         SCOPED_TRACE(f.name);
@@ -56,6 +72,63 @@ TEST_F(ShownArea, EveryKindOfFillShowsTheFirstLineWithTheCaretAtTheStart) {
         f.fill();
         QApplication::processEvents();
         expectShownFromTheStart(area);
+    }
+}
+
+// Scintilla lays a line out whole before it paints it: a line too long for
+// that is shown cut at a character and marked, and kept whole. Every kind of
+// fill gives every byte back; the area takes no key while it shows the cut
+// line; undo, redo and a tool's result work as on any text.
+TEST_F(ShownArea, ALineTooLongToLayOutIsShownCutAndKeptWhole) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const size_t limit = ListArea::longestShownLine;
+    // "á" straddles the limit, so the cut comes before it.
+    const std::string longLine =
+        std::string(limit - 1, 'x') + "\xC3\xA1" + std::string(limit * 16, 'y');
+    const std::string text = "primera\n" + longLine + "\nfin\n";
+    const auto inPieces = [&] {
+        size_t at = 0;
+        area.fillWithProgress(
+            text.size(),
+            [&] {
+                const std::string_view piece = std::string_view(text).substr(at, 4093);
+                at += piece.size();
+                return piece;
+            },
+            nullptr, {}, 0);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+    } fills[] = {
+        {"setText", [&] { area.setText(text); }},
+        {"in pieces behind progress", inPieces},
+        {"a tool's result", [&] { area.replaceText(text); }},
+    };
+    for (const auto& f : fills) {
+        SCOPED_TRACE(f.name);
+        area.setText("antes\n");
+        f.fill();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.text() == text);
+        EXPECT_EQ(area.textSize(), text.size());
+        EXPECT_EQ(area.lineCount(), 3u);
+        EXPECT_EQ(area.SendScintilla(Sci::SCI_LINELENGTH, 1ul),
+                  static_cast<long>(limit - 1 + 3 + 1))
+            << "cut before the character, the mark and the break";
+        expectShownFromTheStart(area);
+
+        typeText(area, "z");
+        EXPECT_TRUE(area.text() == text) << "an edit of the cut line would lose its end";
+        area.undo();
+        EXPECT_EQ(area.text(), "antes\n");
+        area.redo();
+        EXPECT_TRUE(area.text() == text);
+        area.replaceText("corto\n");
+        EXPECT_EQ(area.text(), "corto\n");
+        EXPECT_FALSE(area.isReadOnly()) << "a text without long lines takes keys again";
+        area.undo();
+        EXPECT_TRUE(area.text() == text);
     }
 }
 

@@ -128,7 +128,8 @@ TEST(ListArea, IsConfiguredAsAListArea) {
     area.setFont(windowFont());
     EXPECT_TRUE(area.text().empty());
     EXPECT_EQ(area.SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS), Sci::SC_DOCUMENTOPTION_STYLES_NONE);
-    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETMODEVENTMASK), 0);
+    EXPECT_EQ(area.SendScintilla(Sci::SCI_GETMODEVENTMASK), Sci::SC_MOD_CONTAINER)
+        << "only the mark of a whole-text edit is told";
     EXPECT_EQ(area.SendScintilla(Sci::SCI_GETCODEPAGE), Sci::SC_CP_UTF8);
     EXPECT_EQ(area.SendScintilla(Sci::SCI_GETEOLMODE), Sci::SC_EOL_LF);
     EXPECT_TRUE(area.SendScintilla(Sci::SCI_GETPASTECONVERTENDINGS));
