@@ -1,8 +1,9 @@
 #include "ListPane.h"
 
 #include "EncodingMenu.h"
-#include "ListToolsMenu.h"
 #include "FormBuilder.h"
+#include "ListToolsMenu.h"
+#include "RecentFiles.h"
 #include "lists/ListFile.h"
 #include "lists/MemoryFailure.h"
 #include "platform/Failure.h"
@@ -31,8 +32,8 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
                            command == Command::Open ? QStringLiteral("Abrir")
                                                     : QStringLiteral("Guardar"),
                            areaPlace.right() - 73, areaPlace.bottom() + 8, 75, 25)),
-      lineCount_(label(tab, (std::string(names.area) + "Lines").c_str(), QString(),
-                       areaPlace.x(), areaPlace.bottom() + 14)) {
+      lineCount_(label(tab, (std::string(names.area) + "Lines").c_str(), QString(), areaPlace.x(),
+                       areaPlace.bottom() + 14)) {
     QObject::connect(button_, &QPushButton::clicked, area_,
                      [this, command] { command == Command::Open ? open() : save(); });
     QObject::connect(area_, &widgets::ListArea::fileDropped, area_,
@@ -40,6 +41,9 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
     area_->addContextMenuEntries([this](QMenu& menu) {
         addListToolsMenu(menu, [this](lists::ListTool tool) { applyTool(tool); });
         addEncodingEntries(menu);
+        addRecentFilesMenu(menu, [this](const RecentFile& file) {
+            context_.run([&] { read(file.path, file.encoding); });
+        });
     });
     // Counted where Scintilla tells of a changed text: typing, paste, undo.
     QObject::connect(area_, &QsciScintillaBase::SCN_UPDATEUI, area_, [this](int updated) {
@@ -48,6 +52,12 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
     });
     setFormat({});
     showLineCount();
+}
+
+std::string utf8FallbackQuestion(platform::Encoding encoding) {
+    return "La lista tiene caracteres que " + platform::encodingName(encoding) +
+           " no puede guardar. ¿Guardarla en UTF-8 con la marca de orden de bytes (BOM), "
+           "para que los programas de Windows la lean como UTF-8?";
 }
 
 QString spanishNumber(size_t n) {
@@ -59,7 +69,8 @@ QString spanishNumber(size_t n) {
 
 QString ListPane::lineCountText() const {
     const size_t n = area_->lineCount();
-    QString text = spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
+    QString text =
+        spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
     // The size alone: the text itself would move the buffer's gap at every key.
     if (!countDetail_.isEmpty() && area_->textSize() == countDetailFor_)
         text += QStringLiteral(" (") + countDetail_ + QStringLiteral(")");
@@ -93,17 +104,18 @@ void ListPane::applyTool(lists::ListTool tool) {
         const platform::Collator& collator = numeric ? *numeric : context_.collator;
         const std::string_view list = text();
         std::string result;
-        if (!context_.runLong(QStringLiteral("Aplicando la herramienta..."),
-                              [&](platform::Progress& progress) {
-                                  lists::namingMemory("change", {list}, [&] {
-                                      result = lists::joinLines(
-                                          lists::applyListTool(
-                                              tool, lists::splitLines(list, '\n', &progress).lines,
-                                              collator, &progress),
-                                          &progress);
-                                  });
-                              },
-                              started))
+        if (!context_.runLong(
+                QStringLiteral("Aplicando la herramienta..."),
+                [&](platform::Progress& progress) {
+                    lists::namingMemory("change", {list}, [&] {
+                        result = lists::joinLines(
+                            lists::applyListTool(tool,
+                                                 lists::splitLines(list, '\n', &progress).lines,
+                                                 collator, &progress),
+                            &progress);
+                    });
+                },
+                started))
             return;
         // A large result fills in pieces, the window repainting between them; a
         // fill is one undo step too, but keeps only the one text it replaced.
@@ -170,10 +182,11 @@ void ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
         // held twice and the window repaints while it comes.
         if (file->size() > widgets::ListArea::largeText)
             busy.reset(); // a large file shows its own progress
-        if (area_->fillWithProgress(file->expectedTextSize(), [&] { return file->next(); },
-                                    area_->window())) {
+        if (area_->fillWithProgress(
+                file->expectedTextSize(), [&] { return file->next(); }, area_->window())) {
             setFormat(file->format());
             openedPath_ = path;
+            rememberOpened({std::filesystem::absolute(path).string(), file->format().encoding});
             showLineCount();
         }
     } catch (const std::bad_alloc&) {
@@ -200,14 +213,14 @@ void ListPane::save() {
                 unencodable = lists::writeListFileIfEncodable(path, list, format, &progress);
             }))
             return;
-        // Never a substitute for a character the encoding cannot hold.
+        // Never a substitute for a character the encoding cannot hold. Only a
+        // Windows code page lacks one; the byte-order mark is what tells
+        // Windows programs that the file is now UTF-8.
         if (unencodable) {
-            if (!context_.dialogs.ask("La lista tiene caracteres que " +
-                                      platform::encodingName(format.encoding) +
-                                      " no puede guardar. ¿Guardarla en UTF-8?"))
+            if (!context_.dialogs.ask(utf8FallbackQuestion(format.encoding)))
                 return;
             format.encoding = platform::Encoding::Utf8;
-            format.byteOrderMark = false;
+            format.byteOrderMark = true;
             started.start(); // the question's time is not the save's
             if (!write([&](platform::Progress& progress) {
                     lists::writeListFile(path, list, format, &progress);

@@ -31,6 +31,10 @@ namespace app {
 // A count as Spanish writes it: 1.000.000
 QString spanishNumber(size_t n);
 
+// Asked before a list whose encoding cannot hold a character of it is saved in
+// UTF-8 with a byte-order mark instead.
+std::string utf8FallbackQuestion(platform::Encoding encoding);
+
 class ListPane {
   public:
     enum class Command { Open, Save };
@@ -80,7 +84,7 @@ class ListPane {
     QLabel* caption_;
     widgets::ListArea* area_;
     QPushButton* button_;
-    QLabel* lineCount_; // "1.000 líneas", left of the button
+    QLabel* lineCount_;         // "1.000 líneas", left of the button
     QString countDetail_;       // what the count is made of, for the text it was given for
     size_t countDetailFor_ = 0; // that text's size
     lists::ListFormat format_;

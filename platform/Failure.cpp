@@ -2,27 +2,65 @@
 
 #include "TextCodec.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
+#include <string.h>
 
 namespace platform {
 
-Failure::Failure(const std::string& message, std::string_view what, const std::string& path,
-                 const std::string& reason)
-    : std::runtime_error(message),
-      commandLine_(std::string(what) + " " + quotedPath(path) +
-                   (reason.empty() ? std::string() : ": " + reason)) {}
+Failure::Failure(Parts parts, std::string commandLine)
+    : std::runtime_error(englishMessage(parts)), parts_(std::move(parts)),
+      commandLine_(std::move(commandLine)) {}
 
-std::string Failure::reasonOf(int error) {
-    return error == 0 ? std::string() : std::string(std::strerror(error));
+Failure::Failure(Parts parts, std::string_view what, const std::string& path)
+    : Failure(std::move(parts), std::string(what) + " " + quotedPath(path)) {
+    const std::string reason =
+        parts_.reason ? std::string(parts_.reason) : englishReason(parts_.error);
+    if (!reason.empty())
+        commandLine_ += ": " + reason;
+}
+
+std::string englishReason(int error) {
+    if (error == 0)
+        return {};
+    // The window's process runs under the user's locale, where strerror speaks
+    // the user's language; the English text is the one to translate from.
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c ? std::string(::strerror_l(error, c)) : std::string(std::strerror(error));
 }
 
 Failure Failure::streamWrite(const std::string& path, int error) {
-    const std::string reason = reasonOf(error);
-    if (path.empty())
-        return Failure("Stream write error",
+    if (path.empty()) {
+        const std::string reason = englishReason(error);
+        return Failure({"Stream write error", {}, nullptr, error},
                        "write error" + (reason.empty() ? std::string() : ": " + reason));
-    return Failure("Stream write error", "cannot write", path, reason);
+    }
+    return Failure({"Stream write error", {}, nullptr, error}, "cannot write", path);
+}
+
+Failure Failure::unencodable(size_t line, const std::string& encoding) {
+    Parts parts{"Line %1 holds a character that %2 cannot hold; nothing was written",
+                {{std::to_string(line)}, {encoding}}};
+    std::string commandLine = englishMessage(parts);
+    commandLine[0] = 'l';
+    return Failure(std::move(parts), std::move(commandLine));
+}
+
+Failure Failure::notEnoughMemory(std::string_view task, size_t lines, size_t bytes) {
+    const size_t megabytes = (bytes + (size_t{1} << 19)) >> 20;
+    Argument size{std::to_string(megabytes), Argument::Kind::Count};
+    if (bytes > 0 && megabytes == 0)
+        size = {"less than 1", Argument::Kind::Word};
+    Parts parts{lines == 1 ? "Not enough memory to %1 %2 line (%3 MB)"
+                           : "Not enough memory to %1 %2 lines (%3 MB)",
+                {{std::string(task), Argument::Kind::Word},
+                 {std::to_string(lines), Argument::Kind::Count},
+                 std::move(size)}};
+    std::string commandLine = englishMessage(parts);
+    commandLine[0] = 'n';
+    return Failure(std::move(parts), std::move(commandLine));
 }
 
 namespace {

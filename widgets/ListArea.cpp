@@ -1,5 +1,7 @@
 #include "ListArea.h"
 
+#include "FindBar.h"
+
 #include "ListAreaAccessible.h"
 #include "lists/ListText.h"
 #include "platform/QtText.h"
@@ -184,6 +186,7 @@ ListArea::ListArea(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETSCROLLWIDTH, 1ul);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1ul);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ListArea::notifyAccessibility);
+    new FindBar(this); // Ctrl+F, F3, Ctrl+G
     applyFont();
     applyColours();
     setText({});
