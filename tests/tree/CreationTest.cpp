@@ -173,9 +173,10 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
     dots.run();
     // Dots that climb nothing make names as any; "x/y..z" has no parent
     // "pre2x", so the tree is left half made and says so.
-    EXPECT_EQ(dots.dialogs.messages,
-              std::vector<std::string>{"No se pudo crear el directorio " + dots.root +
-                                       "/pre1a..bpost1/pre2x/y..zpost2"});
+    EXPECT_EQ(
+        dots.dialogs.messages,
+        std::vector<std::string>{"No se pudo crear el directorio " + dots.root +
+                                 "/pre1a..bpost1/pre2x/y..zpost2: No such file or directory"});
     EXPECT_EQ(dots.fileSystem.created.size(), 2u);
 }
 
