@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
                                 "Ruiz",
                                 "Fern\xC3\xA1ndez",
                                 "Mu\xC3\xB1oz",
-                                "D\xC3\xADaz"};
+                                "D\xC3\xAD"
+                                "az"};
     std::string list;
     list.reserve(lines * 32);
     for (size_t i = 0; i < lines; ++i) {

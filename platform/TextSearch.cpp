@@ -194,20 +194,28 @@ std::vector<size_t> TextSearch::Impl::candidateLines(std::string_view piece) con
     };
     const std::string_view f(folded);
     const std::string_view p(foldedPattern);
-    size_t searchFrom = 0;
-    while (searchFrom < f.size()) {
-        const void* found =
-            ::memmem(f.data() + searchFrom, f.size() - searchFrom, p.data(), p.size());
-        const size_t hit = found ? static_cast<size_t>(static_cast<const char*>(found) - f.data())
-                                 : std::string_view::npos;
-        const size_t doubt = f.find(unsure, searchFrom);
+    // The next hit of the pattern and the next unsure character, each looked
+    // for again only once the walk has passed it.
+    const auto hitFrom = [&](size_t from) {
+        const void* found = ::memmem(f.data() + from, f.size() - from, p.data(), p.size());
+        return found ? static_cast<size_t>(static_cast<const char*>(found) - f.data())
+                     : std::string_view::npos;
+    };
+    size_t hit = hitFrom(0);
+    size_t doubt = f.find(unsure);
+    while (true) {
         const size_t at = std::min(hit, doubt);
         if (at == std::string_view::npos)
             break;
         toLine(at);
         lines.push_back(line);
         const size_t end = f.find('\n', at);
-        searchFrom = end == std::string_view::npos ? f.size() : end + 1;
+        if (end == std::string_view::npos)
+            break;
+        if (hit != std::string_view::npos && hit <= end)
+            hit = hitFrom(end + 1);
+        if (doubt != std::string_view::npos && doubt <= end)
+            doubt = f.find(unsure, end + 1);
     }
     return lines;
 }
