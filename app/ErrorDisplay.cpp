@@ -1,6 +1,7 @@
 #include "ErrorDisplay.h"
 
 #include "platform/Failure.h"
+#include "platform/Translation.h"
 
 #include <exception>
 #include <new>
@@ -18,8 +19,10 @@ std::optional<std::string> failureOf(const std::function<void()>& handler) {
     try {
         handler();
         return std::nullopt;
+    } catch (const platform::Failure& failure) {
+        message = platform::localMessage(failure); // in the user's language
     } catch (const std::bad_alloc&) {
-        message = platform::Failure::outOfMemory().what();
+        message = platform::localMessage(platform::Failure::outOfMemory());
     } catch (const std::exception& e) {
         message = e.what();
     }

@@ -1,8 +1,9 @@
 #include "ListPane.h"
 
 #include "EncodingMenu.h"
-#include "ListToolsMenu.h"
 #include "FormBuilder.h"
+#include "ListToolsMenu.h"
+#include "RecentFiles.h"
 #include "lists/ListFile.h"
 #include "lists/MemoryFailure.h"
 #include "platform/Failure.h"
@@ -51,6 +52,9 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
     area_->addContextMenuEntries([this](QMenu& menu) {
         addListToolsMenu(menu, [this](lists::ListTool tool) { applyTool(tool); });
         addEncodingEntries(menu);
+        addRecentFilesMenu(menu, [this](const RecentFile& file) {
+            context_.run([&] { read(file.path, file.encoding); });
+        });
     });
     // Counted where Scintilla tells of a changed text: typing, paste, undo.
     QObject::connect(area_, &QsciScintillaBase::SCN_UPDATEUI, area_, [this](int updated) {
@@ -59,6 +63,12 @@ ListPane::ListPane(QWidget* tab, const PageContext& context, Names names, const 
     });
     setFormat({});
     showLineCount();
+}
+
+std::string utf8FallbackQuestion(platform::Encoding encoding) {
+    return "La lista tiene caracteres que " + platform::encodingName(encoding) +
+           " no puede guardar. ¿Guardarla en UTF-8 con la marca de orden de bytes (BOM), "
+           "para que los programas de Windows la lean como UTF-8?";
 }
 
 QString spanishNumber(size_t n) {
@@ -216,6 +226,7 @@ bool ListPane::read(const std::string& path, lists::ReadEncoding encoding) {
             setFormat(file->format());
             readEncoding_ = file->format().encoding;
             openedPath_ = path;
+            rememberOpened({std::filesystem::absolute(path).string(), file->format().encoding});
             showLineCount();
             return true;
         }
@@ -245,17 +256,16 @@ void ListPane::save() {
                     lists::writeListFileIfEncodable(path, list, format, &progress, readEncoding_);
             }))
             return;
-        // Never a substitute for a character the encoding cannot hold.
-        // UTF-8 itself may not hold a UTF-16 unit without its pair: then the
-        // save below says which.
+        // Never a substitute for a character the encoding cannot hold. A
+        // Windows code page falls back to UTF-8 with the byte-order mark that
+        // tells Windows programs it is UTF-8; UTF-8 itself may not hold a
+        // UTF-16 unit without its pair: then the save below says which.
         if (unencodable) {
             if (format.encoding != platform::Encoding::Utf8 &&
-                !context_.dialogs.ask("La lista tiene caracteres que " +
-                                      platform::encodingName(format.encoding) +
-                                      " no puede guardar. ¿Guardarla en UTF-8?"))
+                !context_.dialogs.ask(utf8FallbackQuestion(format.encoding)))
                 return;
             format.encoding = platform::Encoding::Utf8;
-            format.byteOrderMark = false;
+            format.byteOrderMark = true;
             started.start(); // the question's time is not the save's
             if (!write([&](platform::Progress& progress) {
                     lists::writeListFile(path, list, format, &progress, readEncoding_);

@@ -37,6 +37,10 @@ QString spanishNumber(size_t n);
 // of the same bar.
 double workShare(size_t input);
 
+// Asked before a list whose encoding cannot hold a character of it is saved in
+// UTF-8 with a byte-order mark instead.
+std::string utf8FallbackQuestion(platform::Encoding encoding);
+
 class ListPane {
   public:
     enum class Command { Open, Save };
@@ -93,7 +97,7 @@ class ListPane {
     QLabel* caption_;
     widgets::ListArea* area_;
     QPushButton* button_;
-    QLabel* lineCount_; // "1.000 líneas", left of the button
+    QLabel* lineCount_;         // "1.000 líneas", left of the button
     QString countDetail_;       // what the count is made of, for the text it was given for
     size_t countDetailFor_ = 0; // that text's size
     lists::ListFormat format_;

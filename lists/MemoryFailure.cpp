@@ -19,12 +19,7 @@ platform::Failure notEnoughMemoryFor(std::string_view task,
         lines += !text.empty() && text.back() != '\n'; // a last line without a break
         bytes += text.size();
     }
-    const size_t megabytes = (bytes + (size_t{1} << 19)) >> 20;
-    return platform::Failure::notEnoughMemory(std::string(task), groupedCount(lines) +
-                                                                     (lines == 1 ? " line" : " lines"),
-                                              (bytes > 0 && megabytes == 0 ? "less than 1"
-                                                                           : groupedCount(megabytes)) +
-                                                  " MB");
+    return platform::Failure::notEnoughMemory(task, lines, bytes);
 }
 
 } // namespace lists

@@ -161,7 +161,7 @@ AtomicFile::AtomicFile(const std::string& path, const std::string& shownPath)
     if (t.exists && S_ISDIR(t.existing.st_mode))
         throw Failure::cannotCreate(t.shown, EISDIR);
     if (t.exists && !S_ISREG(t.existing.st_mode))
-        throw Failure::cannotCreate(t.shown);
+        throw Failure::cannotReplace(t.shown);
     if (t.exists && ::access(t.target.c_str(), W_OK) != 0)
         throw Failure::cannotCreate(t.shown, errno);
 

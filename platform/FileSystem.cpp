@@ -35,7 +35,11 @@ bool fileExists(const std::string& path) {
 }
 
 bool createDirectory(const std::string& path) {
-    return usable(path) && ::mkdir(path.c_str(), 0777) == 0;
+    if (!usable(path)) {
+        errno = EINVAL;
+        return false;
+    }
+    return ::mkdir(path.c_str(), 0777) == 0;
 }
 
 int moveFile(const std::string& path, const std::string& newName) {

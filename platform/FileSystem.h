@@ -13,7 +13,8 @@ namespace platform {
 bool directoryExists(const std::string& path);
 // True when path names a regular file, symbolic links followed.
 bool fileExists(const std::string& path);
-// Creates the one directory path; its parent must exist. False on any failure.
+// Creates the one directory path; its parent must exist. False on any failure,
+// errno saying why.
 bool createDirectory(const std::string& path);
 // Moves the file at path to newName in one step, never over a file of that
 // name; 0, or the system's reason (EEXIST when the name is taken).

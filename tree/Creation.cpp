@@ -2,7 +2,10 @@
 
 #include "Preview.h"
 #include "TreeWalk.h"
+#include "platform/Translation.h"
 
+#include <cerrno>
+#include <optional>
 #include <string_view>
 
 namespace tree {
@@ -25,23 +28,32 @@ class Walk {
             return dialogs_.confirm("El directorio " + path + std::string(question));
         if (fileSystem_.createDirectory(path))
             return true;
+        const int error = errno;
         if (firstFailure_.empty())
-            firstFailure_ = path;
+            firstFailure_ = {path, error};
         return false;
     }
 
-    // The first directory that could not be made, if any; a refusal is the
-    // user's own choice and is not one.
-    const std::string& firstFailure() const { return firstFailure_; }
+    // The first directory that could not be made, if any, and the system's
+    // reason; a refusal is the user's own choice and is not one.
+    struct Failure {
+        std::string path;
+        int error = 0;
+        bool empty() const { return path.empty(); }
+    };
+    const Failure& firstFailure() const { return firstFailure_; }
 
   private:
     platform::FileSystem& fileSystem_;
     platform::Dialogs& dialogs_;
-    std::string firstFailure_;
+    Failure firstFailure_;
 };
 
-void reportNotCreated(platform::Dialogs& dialogs, const std::string& path) {
-    dialogs.showMessage("No se pudo crear el directorio " + path);
+// The system's reason, where it gave one, follows in the user's language.
+void reportNotCreated(platform::Dialogs& dialogs, const std::string& path, int error = 0) {
+    const std::string reason = platform::localReason(error);
+    dialogs.showMessage("No se pudo crear el directorio " + path +
+                        (reason.empty() ? std::string() : ": " + reason));
 }
 
 // Levels 2 and 3 under the base directory, by their stop rules.
@@ -84,14 +96,14 @@ void createTree(const std::string& root, const TreeTemplate& t, platform::FileSy
 
     const std::string base = directoryPath(root, levelName(affixes.level1, t.baseName));
     if (!walk.ready(base, level1Question)) {
-        reportNotCreated(dialogs, base);
+        reportNotCreated(dialogs, base, walk.firstFailure().error);
         return;
     }
     walkLevels(walk, base, t, affixes);
     // Below the base the walk stops by its rules; a tree left half made is
     // said once, at the end, so that it is not taken for whole.
     if (!walk.firstFailure().empty())
-        reportNotCreated(dialogs, walk.firstFailure());
+        reportNotCreated(dialogs, walk.firstFailure().path, walk.firstFailure().error);
 }
 
 bool climbsOutOfItsParent(std::string_view levelName) {

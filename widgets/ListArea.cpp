@@ -1,5 +1,6 @@
 #include "ListArea.h"
 
+#include "FindBar.h"
 #include "HeldFieldText.h"
 #include "ListAreaAccessible.h"
 #include "ProgressBox.h"
@@ -247,6 +248,7 @@ ListArea::ListArea(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETSCROLLWIDTH, 1ul);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1ul);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ListArea::notifyAccessibility);
+    new FindBar(this); // Ctrl+F, F3, Ctrl+G
     applyFont();
     applyColours();
     setText({});

@@ -1,5 +1,7 @@
 #pragma once
 // The real dialogs: Qt's file dialogs and message boxes, the desktop's browser.
+// A file dialog with no file to propose starts in the folder of the last file
+// chosen, which is kept for the user across restarts.
 
 #include "platform/Dialogs.h"
 

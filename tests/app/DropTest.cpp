@@ -71,7 +71,8 @@ TEST_F(Drop, ADroppedFileThatCannotBeOpenedIsRefusedAsAbrirRefusesIt) {
     EXPECT_EQ(dialogs.errors,
               (std::vector<std::string>{"Cannot open file " + binary +
                                             ": it holds NUL bytes and is not a text file.",
-                                        "Cannot open file " + dir.file("missing.txt") + "."}));
+                                        "Cannot open file " + dir.file("missing.txt") +
+                                            ": No such file or directory."}));
     EXPECT_EQ(areaText(form.Memo6), "kept\n");
 }
 

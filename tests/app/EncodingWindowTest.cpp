@@ -71,24 +71,26 @@ TEST_F(EncodingWindow, ListsOfEveryEncodingCompareByTheirLettersAndTheResultTake
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(EncodingWindow, ASaveTheEncodingCannotHoldAsksForUtf8) {
+TEST_F(EncodingWindow, ASaveTheEncodingCannotHoldAsksForUtf8WithTheByteOrderMark) {
     open(form.BitBtn3, "uno\r\n", "windows.txt");
     EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("UTF-8, CR LF")); // ASCII is UTF-8
     ASSERT_TRUE(testing_support::pickFromContextMenu(form.Memo1, {QStringLiteral("Codificación"), QStringLiteral("Windows-1252")}));
     testing_support::setAreaText(form.Memo2, "dos \xE2\x86\x92\n");
     form.RadioGroup1->setItemIndex(3); // in only one: both lines
     form.BitBtn1->click();
-    const std::string question =
-        "La lista tiene caracteres que Windows-1252 no puede guardar. \xC2\xBFGuardarla en UTF-8?";
+    const std::string question = "La lista tiene caracteres que Windows-1252 no puede guardar. "
+                                 "\xC2\xBFGuardarla en UTF-8 con la marca de orden de bytes "
+                                 "(BOM), para que los programas de Windows la lean como UTF-8?";
 
     dialogs.questionAnswers = {false};
     TempDir::write(dir.file("no.txt"), "previous");
     EXPECT_EQ(saveResult("no.txt"), "previous") << "No writes nothing";
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{question});
 
+    // Windows programs read a UTF-8 file without the mark in their code page.
     dialogs.questionAnswers = {true};
-    EXPECT_EQ(saveResult("yes.txt"), "uno\r\ndos \xE2\x86\x92\r\n");
-    EXPECT_EQ(form.Memo3->toolTip(), QStringLiteral("UTF-8, CR LF"));
+    EXPECT_EQ(saveResult("yes.txt"), "\xEF\xBB\xBFuno\r\ndos \xE2\x86\x92\r\n");
+    EXPECT_EQ(form.Memo3->toolTip(), QStringLiteral("UTF-8 con BOM, CR LF"));
     EXPECT_EQ(dialogs.questions.size(), 2u);
     EXPECT_TRUE(dialogs.errors.empty());
 }

@@ -225,8 +225,8 @@ TEST_F(SortAffixTabs, FailedOpenAndSaveAreShownAndChangeNothing) {
     form.BitBtn7->click();
 
     ASSERT_EQ(dialogs.errors.size(), 2u);
-    EXPECT_EQ(dialogs.errors[0], "Cannot open file " + missing + ".");
-    EXPECT_EQ(dialogs.errors[1], "Cannot create file " + noFolder + ".");
+    EXPECT_EQ(dialogs.errors[0], "Cannot open file " + missing + ": No such file or directory.");
+    EXPECT_EQ(dialogs.errors[1], "Cannot create file " + noFolder + ": No such file or directory.");
     EXPECT_EQ(text(*form.Memo11), "kept\n");
     EXPECT_EQ(text(*form.Memo7), "result\n");
 }

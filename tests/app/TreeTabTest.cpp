@@ -234,7 +234,8 @@ TEST_F(TreeTab, AHalfMadeTreeIsSaidAtTheEnd) {
     EXPECT_FALSE(fs::exists(start + "/pre1basepost1/pre2item1post2/pre3subitem2post3"));
     EXPECT_EQ(dialogs.messages,
               std::vector<std::string>{"No se pudo crear el directorio " + start +
-                                       "/pre1basepost1/pre2item1post2/pre3Ventas/2025post3"});
+                                       "/pre1basepost1/pre2item1post2/pre3Ventas/2025post3: "
+                                       "No such file or directory"});
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -326,7 +327,7 @@ TEST_F(TreeTab, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
     dialogs.questionAnswers = {false};
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."});
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI: Is a directory."});
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession})
         << "after the error the user is asked, and No keeps the window";
 
@@ -344,7 +345,7 @@ TEST_F(TreeTab, FailedSaveClosesTheWindowWhenTheUserAgreesToCloseWithoutIt) {
     dialogs.questionAnswers = {true};
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI."})
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI: Is a directory."})
         << "the error box comes first, as it was";
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession});
     EXPECT_TRUE(fs::is_directory(start + "/Tarnelv1.INI"));

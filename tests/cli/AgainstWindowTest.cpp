@@ -298,7 +298,8 @@ TEST_F(AgainstWindow, TreeMakesTheFoldersTheWindowMakesFromTheSameSessionFile) {
         std::string failed;
         const std::string notMade = "No se pudo crear el directorio " + windowDir.path();
         for (const std::string& message : noToAll.messages)
-            if (const std::string path = inLineDir(message + "\n", notMade, "\n");
+            // A directory not made is followed by the system's reason.
+            if (const std::string path = inLineDir(message, notMade, ": ");
                 !asked.count(path))
                 failed = path;
         EXPECT_EQ(line.code, failed.empty() ? 0 : 1) << row.name << ": " << line.err;

@@ -81,8 +81,10 @@ TEST(ListFile, ANulByteOrCharacterIsRefusedWithTheFileNamed) {
 
 TEST(ListFile, AMissingFileOrADirectoryCannotBeOpened) {
     TempDir dir;
-    for (const std::string& path : {dir.file("missing.txt"), dir.path()})
-        EXPECT_EQ(failureOf([&] { lists::readListFile(path); }), "Cannot open file " + path);
+    EXPECT_EQ(failureOf([&] { lists::readListFile(dir.file("missing.txt")); }),
+              "Cannot open file " + dir.file("missing.txt") + ": No such file or directory");
+    EXPECT_EQ(failureOf([&] { lists::readListFile(dir.path()); }),
+              "Cannot open file " + dir.path() + ": Is a directory");
 }
 
 TEST(ListFile, SavingAnEmptyListWritesZeroBytes) {

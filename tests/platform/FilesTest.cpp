@@ -22,9 +22,10 @@ namespace {
 TEST(Files, ReadRefusesWhatIsNotAReadableFile) {
     TempDir dir;
     const std::string missing = dir.file("missing.txt");
-    EXPECT_EQ(failureOf([&] { platform::readWholeFile(missing); }), "Cannot open file " + missing);
+    EXPECT_EQ(failureOf([&] { platform::readWholeFile(missing); }),
+              "Cannot open file " + missing + ": No such file or directory");
     EXPECT_EQ(failureOf([&] { platform::readWholeFile(dir.path()); }),
-              "Cannot open file " + dir.path());
+              "Cannot open file " + dir.path() + ": Is a directory");
 }
 
 // A pipe without a writer would block the read forever and a device like
@@ -69,16 +70,16 @@ TEST(Files, AFailedWriteKeepsThePreviousFileWhole) {
     TempDir::write(existing, "previous");
     std::filesystem::create_directory(dir.file("folder"));
     mkfifo(dir.file("pipe").c_str(), 0600);
-    const std::string cases[] = {
-        dir.file("folder"),                  // a directory in the way
-        dir.file("no/such/folder/file.txt"), // a missing parent
-        dir.file(std::string(300, 'n')),     // a name too long for the file system
-        dir.file("keep.txt/inside"),         // a file where a folder should be
-        dir.file("pipe"),                    // not a regular file: never replaced
+    const std::pair<std::string, const char*> cases[] = {
+        {dir.file("folder"), "Is a directory"}, // a directory in the way
+        {dir.file("no/such/folder/file.txt"), "No such file or directory"}, // a missing parent
+        {dir.file(std::string(300, 'n')), "File name too long"},
+        {dir.file("keep.txt/inside"), "Not a directory"}, // a file where a folder should be
+        {dir.file("pipe"), "it is not a regular file"},   // never replaced
     };
-    for (const auto& path : cases)
+    for (const auto& [path, reason] : cases)
         EXPECT_EQ(failureOf([&] { platform::writeFileAtomically(path, "data"); }),
-                  "Cannot create file " + path);
+                  "Cannot create file " + path + ": " + reason);
     EXPECT_EQ(TempDir::read(existing), "previous");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder")));
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe")));
@@ -100,7 +101,7 @@ TEST(Files, AShortWriteIsAStreamWriteErrorAndKeepsThePreviousFile) {
         failureOf([&] { platform::writeFileAtomically(path, std::string(1000, 'x')); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(message, "Stream write error: File too large");
     EXPECT_EQ(TempDir::read(path), "previous");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "the temporary file is removed";
@@ -153,10 +154,9 @@ TEST(Files, ReadsADescriptorToItsEndInBlocks) {
 
     const int directory = ::open(dir.path().c_str(), O_RDONLY);
     EXPECT_EQ(failureOf([&] { platform::readAllFrom(directory, "(folder)"); }),
-              "Cannot open file (folder)");
+              "Cannot open file (folder): Is a directory");
     ::close(directory);
 }
-
 
 // What the command line says of a failed save: the file, quoted, and the reason.
 TEST(Files, AFailedSaveSaysWhyOnTheCommandLine) {
@@ -184,7 +184,7 @@ TEST(Files, ALoopOfLinksIsNotReplaced) {
     std::filesystem::create_symlink("b", dir.file("a"));
     std::filesystem::create_symlink("a", dir.file("b"));
     EXPECT_EQ(failureOf([&] { platform::writeFileAtomically(dir.file("a"), "data", "a"); }),
-              "Cannot create file a");
+              "Cannot create file a: Too many levels of symbolic links");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("a")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("b")));
 }
@@ -258,8 +258,11 @@ TEST(Files, ASaveRemovesWhatKilledSavesOfItsTargetLeft) {
     const std::set<std::string> killed = names();
     ASSERT_EQ(killed.size(), 3u) << "two killed saves, two files beside the target";
     TempDir::write(dir.file(".list.txt.tarnel-Gap123"), "whole"); // killed before the rename
-    const std::set<std::string> kept = {"list.txt", ".list.txt.backup", ".list.txt.tarnel-",
-                                        ".list.txt.tarnel-Ab12Cd5", ".other.txt.tarnel-Ab12Cd",
+    const std::set<std::string> kept = {"list.txt",
+                                        ".list.txt.backup",
+                                        ".list.txt.tarnel-",
+                                        ".list.txt.tarnel-Ab12Cd5",
+                                        ".other.txt.tarnel-Ab12Cd",
                                         ".list.txt.tarnel-Young1"};
     for (const std::string& name : kept)
         if (name != "list.txt" && name != ".list.txt.tarnel-Young1")

@@ -2,6 +2,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,8 +21,9 @@ std::string lowerQuestion(const std::string& path) {
     return "El directorio " + path +
            " ya existe, desea continuar creando los demas subdirectorios?";
 }
-std::string notCreated(const std::string& path) {
-    return "No se pudo crear el directorio " + path;
+// The message, with the system's reason where the creation failed.
+std::string notCreated(const std::string& path, const std::string& reason = {}) {
+    return "No se pudo crear el directorio " + path + (reason.empty() ? "" : ": " + reason);
 }
 
 // The real file system, with a record of the directories created, in order.
@@ -188,9 +190,10 @@ TEST(CreationWalkTable, ANameThatLeavesTheRootCreatesNothing) {
     dots.run();
     // Dots that climb nothing make names as any; "x/y..z" has no parent
     // "pre2x", so the tree is left half made and says so.
-    EXPECT_EQ(dots.dialogs.messages,
-              std::vector<std::string>{"No se pudo crear el directorio " + dots.root +
-                                       "/pre1a..bpost1/pre2x/y..zpost2"});
+    EXPECT_EQ(
+        dots.dialogs.messages,
+        std::vector<std::string>{"No se pudo crear el directorio " + dots.root +
+                                 "/pre1a..bpost1/pre2x/y..zpost2: No such file or directory"});
     EXPECT_EQ(dots.fileSystem.created.size(), 2u);
 }
 
@@ -199,16 +202,20 @@ TEST(CreationWalkTable, BaseThatCannotBeCreatedShowsTheMessageAndLeavesTheDiskAs
         const char* name;
         std::function<void(Scene&)> arrange;
         std::string path; // relative to the temporary directory
+        const char* reason;
     };
     const Case cases[] = {
         {"fileInTheWay", [](Scene& w) { testing_support::TempDir::write(w.at(base), "keep"); },
-         base},
-        {"rootRemoved", [](Scene& w) { w.root = w.at("gone"); }, std::string("gone/") + base},
-        {"nameWithASlashAndNoParent", [](Scene& w) { w.t.baseName = "a/b"; }, "pre1a/bpost1"},
+         base, "File exists"},
+        {"rootRemoved", [](Scene& w) { w.root = w.at("gone"); }, std::string("gone/") + base,
+         "No such file or directory"},
+        {"nameWithASlashAndNoParent", [](Scene& w) { w.t.baseName = "a/b"; }, "pre1a/bpost1",
+         "No such file or directory"},
         {"overLongName", [](Scene& w) { w.t.baseName = std::string(300, 'x'); },
-         "pre1" + std::string(300, 'x') + "post1"},
+         "pre1" + std::string(300, 'x') + "post1", "File name too long"},
         {"danglingLink",
-         [](Scene& w) { fs::create_directory_symlink(w.at("nowhere"), w.at(base)); }, base},
+         [](Scene& w) { fs::create_directory_symlink(w.at("nowhere"), w.at(base)); }, base,
+         "File exists"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +225,7 @@ TEST(CreationWalkTable, BaseThatCannotBeCreatedShowsTheMessageAndLeavesTheDiskAs
         w.run();
         const std::string path = tempRoot + "/" + c.path;
         EXPECT_TRUE(w.dialogs.confirmations.empty());
-        EXPECT_EQ(w.dialogs.messages, std::vector<std::string>{notCreated(path)});
+        EXPECT_EQ(w.dialogs.messages, std::vector<std::string>{notCreated(path, c.reason)});
         w.root = tempRoot;
         EXPECT_TRUE(w.onDisk().empty());
     }
@@ -228,7 +235,7 @@ TEST_F(CreationWalk, FileInTheWayOfTheBaseIsLeftWhole) {
     testing_support::TempDir::write(at(base), "keep");
     run();
     EXPECT_EQ(testing_support::TempDir::read(at(base)), "keep");
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{notCreated(at(base))});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{notCreated(at(base), "File exists")});
 }
 
 TEST_F(CreationWalk, ExistingLevel2DirectoryAnsweredNoEndsTheRunSilently) {
@@ -259,14 +266,24 @@ TEST(CreationWalkTable, FailingLevel3NameEndsOnlyItsLevel2DirectorysListAndIsSai
         std::vector<std::string> level3;
         std::vector<int> made;   // of subitem1..3 under every level-2 directory
         std::string firstFailed; // under the first level-2 directory
+        const char* reason;
     };
     const Case cases[] = {
-        {"slashFirst", {"x/y", "subitem1", "subitem2"}, {}, "pre3x/ypost3"},
-        {"slashInTheMiddle", {"subitem1", "x/y", "subitem3"}, {1}, "pre3x/ypost3"},
+        {"slashFirst",
+         {"x/y", "subitem1", "subitem2"},
+         {},
+         "pre3x/ypost3",
+         "No such file or directory"},
+        {"slashInTheMiddle",
+         {"subitem1", "x/y", "subitem3"},
+         {1},
+         "pre3x/ypost3",
+         "No such file or directory"},
         {"overLongInTheMiddle",
          {"subitem1", "subitem2", std::string(300, 'z'), "subitem3"},
          {1, 2},
-         "pre3" + std::string(300, 'z') + "post3"},
+         "pre3" + std::string(300, 'z') + "post3",
+         "File name too long"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,8 +291,8 @@ TEST(CreationWalkTable, FailingLevel3NameEndsOnlyItsLevel2DirectorysListAndIsSai
         w.t.level3 = LineList::fromAddedLines(c.level3);
         w.run();
         EXPECT_TRUE(w.dialogs.confirmations.empty());
-        EXPECT_EQ(w.dialogs.messages,
-                  std::vector<std::string>{notCreated(w.at(item(1) + "/" + c.firstFailed))});
+        EXPECT_EQ(w.dialogs.messages, std::vector<std::string>{notCreated(
+                                          w.at(item(1) + "/" + c.firstFailed), c.reason)});
         EXPECT_EQ(w.onDisk(),
                   Scene::expectedTree({{1, c.made}, {2, c.made}, {3, c.made}, {4, c.made}}));
     }
@@ -286,7 +303,8 @@ TEST_F(CreationWalk, FailingLevel2NameEndsTheRunAndIsSaid) {
     run();
     EXPECT_TRUE(dialogs.confirmations.empty());
     EXPECT_EQ(dialogs.messages,
-              std::vector<std::string>{notCreated(at(std::string(base) + "/pre2x/ypost2"))});
+              std::vector<std::string>{notCreated(at(std::string(base) + "/pre2x/ypost2"),
+                                                  "No such file or directory")});
     EXPECT_EQ(onDisk(), expectedTree({{1, {1, 2, 3}}, {2, {1, 2, 3}}}));
 }
 
@@ -298,8 +316,8 @@ TEST_F(CreationWalk, AFailureBeforeARefusalIsStillSaidAtTheEnd) {
     run();
     EXPECT_EQ(dialogs.confirmations,
               (std::vector<std::string>{level1Question(at(base)), lowerQuestion(at(item(2)))}));
-    EXPECT_EQ(dialogs.messages,
-              std::vector<std::string>{notCreated(at(item(1) + "/pre3x/ypost3"))});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{notCreated(at(item(1) + "/pre3x/ypost3"),
+                                                                    "No such file or directory")});
     EXPECT_EQ(onDisk(), expectedTree({{1, {1}}, {2, {}}}));
 }
 
@@ -359,6 +377,8 @@ class FakeFileSystem : public platform::FileSystem {
     bool createDirectory(const std::string& path) override {
         if (creationSucceeds)
             created.push_back(path);
+        else
+            errno = EACCES;
         return creationSucceeds;
     }
 };

@@ -197,11 +197,11 @@ TEST(SessionFile, FailuresNameTheFileAsTheUserKnowsIt) {
     EXPECT_EQ(failureOf([&] {
                   tree::writeSessionFile(dir.path(), tree::sessionLines(initialTemplate()));
               }),
-              "Cannot create file Tarnelv1.INI");
+              "Cannot create file Tarnelv1.INI: Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("Tarnelv1.INI")));
 
     EXPECT_EQ(failureOf([&] { tree::writeSessionFile(dir.file("missing"), LineList()); }),
-              "Cannot create file Tarnelv1.INI");
+              "Cannot create file Tarnelv1.INI: No such file or directory");
 }
 
 TEST(SessionFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
