@@ -53,13 +53,11 @@ void AffixPage::process() {
         try {
             done = command.run(
                 [&](platform::Progress& progress) {
-                    lists::namingMemory("add the texts to", {input},
-                                        [&] {
-                                            result = lists::addAffixes(
-                                                prefix, suffix,
-                                                lists::splitLines(input, '\n', &progress).lines,
-                                                &progress);
-                                        });
+                    lists::namingMemory("add the texts to", {input}, [&] {
+                        result = lists::addAffixes(prefix, suffix,
+                                                   lists::splitLines(input, '\n', &progress).lines,
+                                                   &progress);
+                    });
                 },
                 workShare(input.size()));
         } catch (...) {

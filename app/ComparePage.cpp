@@ -4,8 +4,8 @@
 #include "PageKeys.h"
 #include "lists/CompareActions.h"
 #include "lists/MemoryFailure.h"
-#include "widgets/RadioGroup.h"
 #include "platform/LocaleName.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QPushButton>

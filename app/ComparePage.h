@@ -37,9 +37,9 @@ class ComparePage : public QWidget {
     // Runs a comparison with the collator the options ask for and shows its lines.
     // Runs compare off the event loop (it gets the progress to advance) and
     // shows its lines, unless the user cancelled.
-    void showCompared(const std::function<std::vector<std::string_view>(
-                          lists::Lines, lists::Lines, const platform::Collator&,
-                          platform::Progress*)>& compare);
+    void showCompared(
+        const std::function<std::vector<std::string_view>(
+            lists::Lines, lists::Lines, const platform::Collator&, platform::Progress*)>& compare);
 
     const PageContext& context_;
     ListPane list1_;

@@ -8,10 +8,10 @@
 #include "lists/MemoryFailure.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/LocaleName.h"
 #include "platform/QtText.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
-#include "platform/LocaleName.h"
 
 #include <filesystem>
 #include <functional>
@@ -81,7 +81,8 @@ double workShare(size_t input) {
 
 QString ListPane::lineCountText() const {
     const size_t n = area_->lineCount();
-    QString text = spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
+    QString text =
+        spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
     if (const QString detail = lineCountDetail(); !detail.isEmpty())
         text += QStringLiteral(" (") + detail + QStringLiteral(")");
     return text;

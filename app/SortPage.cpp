@@ -50,15 +50,12 @@ void SortPage::sort() {
         try {
             done = command.run(
                 [&](platform::Progress& progress) {
-                    lists::namingMemory("sort", {text},
-                                        [&] {
-                                            sorted = lists::joinLines(
-                                                lists::sortLines(
-                                                    order,
-                                                    lists::splitLines(text, '\n', &progress).lines,
-                                                    context_.collator, &progress),
-                                                &progress);
-                                        });
+                    lists::namingMemory("sort", {text}, [&] {
+                        sorted = lists::joinLines(
+                            lists::sortLines(order, lists::splitLines(text, '\n', &progress).lines,
+                                             context_.collator, &progress),
+                            &progress);
+                    });
                 },
                 workShare(text.size()));
         } catch (...) {

@@ -62,7 +62,8 @@ TreePage::TreePage(const PageContext& context, std::string startDirectory, QWidg
     suffix3_ = edit(box, "Edit9", QString(), 368, 316, 121, 21);
     // The session file may hold fields of any length; the edit's default limit
     // would cut them on the way in.
-    for (QLineEdit* field : {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_}) {
+    for (QLineEdit* field :
+         {baseName_, prefix1_, suffix1_, prefix2_, suffix2_, prefix3_, suffix3_}) {
         field->setMaxLength(std::numeric_limits<int>::max());
         fieldTexts_.emplace_back(*field);
     }

@@ -8,9 +8,9 @@
 #include "SortPage.h"
 #include "TreePage.h"
 #include "platform/FileSystem.h"
+#include "platform/LocaleName.h"
 #include "widgets/EnterClicksButtons.h"
 #include "widgets/QtDialogs.h"
-#include "platform/LocaleName.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -45,9 +45,8 @@ TForm1::TForm1(platform::Dialogs* dialogs, std::string startDirectory)
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       openDialog_(dialogs_, platform::FileDialogKind::Open),
       saveDialog_(dialogs_, platform::FileDialogKind::Save),
-      collator_(platform::localeFromEnvironment()), context_{dialogs_,     openDialog_,
-                                                                       saveDialog_, collator_,
-                                                                       this,        {}} {
+      collator_(platform::localeFromEnvironment()), context_{dialogs_,  openDialog_, saveDialog_,
+                                                             collator_, this,        {}} {
     buildWindow(startDirectory.empty() ? platform::currentDirectory() : std::move(startDirectory));
     context_.run([this] { FormCreate(); });
 }

@@ -241,7 +241,8 @@ int main(int argc, char** argv) {
     area->setText(bytes);
     settle();
     figures.add("fill_again", watch.lap());
-    figures.add("undo_kept_mb", static_cast<double>((residentKb() * 1024) - beforeRefill) / (1 << 20));
+    figures.add("undo_kept_mb",
+                static_cast<double>((residentKb() * 1024) - beforeRefill) / (1 << 20));
     area->undo();
     settle();
     figures.add("undo_fill", watch.lap());

@@ -10,9 +10,9 @@
 #include "lists/ListText.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
+#include "platform/LocaleName.h"
 #include "tree/SessionFile.h"
 #include "widgets/ListArea.h"
-#include "platform/LocaleName.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -320,8 +320,8 @@ int windowBench(const std::vector<std::string>& a) {
     // A list file in another encoding: its figures under their own name.
     if (n == 3 && a[0] == "open")
         return openLarge(form, dialogs, a[1], "window-open-" + a[2]);
-    std::fprintf(stderr,
-                 "usage: tarnel_bench window compare|sort|affix|tools|typing|long|open-large|open|session ...\n");
+    std::fprintf(stderr, "usage: tarnel_bench window "
+                         "compare|sort|affix|tools|typing|long|open-large|open|session ...\n");
     return 2;
 }
 

@@ -25,8 +25,8 @@ int typingBench(QWidget& form, BenchDialogs& dialogs, const std::string& list1,
 // "long <list1> <list2>": the window's long commands on large lists: for each,
 // the time from the click to the progress box, the longest time the window
 // went without a paint while it ran (repaints asked for every 20 ms, as a
-// desktop asks for them when it exposes the window), and the time from the click on "Cancelar" to the
-// command's end; every area must then hold what it held before.
+// desktop asks for them when it exposes the window), and the time from the click on "Cancelar" to
+// the command's end; every area must then hold what it held before.
 int longBench(QWidget& form, BenchDialogs& dialogs, const std::string& list1,
               const std::string& list2, double cancelAfterSeconds);
 

@@ -20,11 +20,10 @@ namespace {
 using Area = widgets::ListArea;
 
 // While a command runs: asks every shown widget of the window for a repaint
-// every 20 ms, as a desktop's expose of the window does, notes the longest time between two paints of the window's
-// widgets, when a progress box first showed (the command's, or the box of the
-// fill of its result, when the command's work ended before its own box was
-// due), and clicks the command's "Cancelar" once it has run cancelAfter
-// seconds.
+// every 20 ms, as a desktop's expose of the window does, notes the longest time between two paints
+// of the window's widgets, when a progress box first showed (the command's, or the box of the fill
+// of its result, when the command's work ended before its own box was due), and clicks the
+// command's "Cancelar" once it has run cancelAfter seconds.
 class CommandWatch : public QObject {
   public:
     CommandWatch(QWidget& form, double cancelAfterSeconds)

@@ -5,9 +5,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,7 +113,8 @@ QStringList contextSubmenu(QWidget* widget, const QString& submenu) {
     return captions;
 }
 
-bool pickFromContextMenu(QWidget* widget, const QStringList& path, const std::function<void()>& at) {
+bool pickFromContextMenu(QWidget* widget, const QStringList& path,
+                         const std::function<void()>& at) {
     bool picked = false;
     withContextMenu(widget, [&](QMenu& menu) {
         QAction* action = testing_support::menuEntry(menu, path);

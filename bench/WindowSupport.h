@@ -24,8 +24,6 @@ namespace bench {
 // the run, so the boxes are recorded and reported instead.
 using BenchDialogs = testing_support::ScriptedDialogs;
 
-
-
 template <class Widget> Widget& control(QWidget& form, const char* name) {
     auto* w = form.findChild<Widget*>(QString::fromLatin1(name));
     if (!w)
@@ -75,8 +73,6 @@ void showTab(QWidget& form, const char* tab);
 
 // Clicks an "Abrir" button that answers path; the time includes the paint queued.
 Lap openThroughButton(QWidget& form, BenchDialogs& dialogs, const Input& input, Stopwatch& watch);
-
-
 
 // A caption as a figure's name: "Quitar líneas vacías" is quitar_lineas_vacias.
 std::string figureName(const QString& caption);

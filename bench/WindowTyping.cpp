@@ -40,7 +40,8 @@ bool typeAllOver(QWidget& form, widgets::ListArea& area, const char* name, Figur
                                               *std::max_element(enter.begin(), enter.end())) *
                                          1000);
     const QString count =
-        control<QLabel>(form, (std::string(area.objectName().toLatin1().constData()) + "Lines").c_str())
+        control<QLabel>(form,
+                        (std::string(area.objectName().toLatin1().constData()) + "Lines").c_str())
             .text();
     const size_t want = before + 9;
     if (count.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('.')).toULongLong() != want) {

@@ -30,12 +30,12 @@ struct OutputEncoding {
 struct Command {
     Tool tool = Tool::Compare;
     lists::CompareAction action = lists::CompareAction::OnlyInFirst; // compare
-    bool reversed = false;                  // sort
-    std::string prefix;                     // affix
-    std::string suffix;                     // affix
-    std::vector<std::string> lists;         // file names; "-" reads standard input
-    std::optional<std::string> output;      // a file, instead of standard output
-    std::optional<std::string> locale;      // instead of the environment's
+    bool reversed = false;                                           // sort
+    std::string prefix;                                              // affix
+    std::string suffix;                                              // affix
+    std::vector<std::string> lists;               // file names; "-" reads standard input
+    std::optional<std::string> output;            // a file, instead of standard output
+    std::optional<std::string> locale;            // instead of the environment's
     std::optional<platform::Encoding> encoding;   // of the lists; nothing: found in each
     std::optional<OutputEncoding> outputEncoding; // nothing: the first list's
     bool trim = false;          // compare, dedupe: spaces at the ends do not count
@@ -45,11 +45,11 @@ struct Command {
     bool byLength = false;      // sort: by the length in characters, not the text
     bool descending = false;    // sort: the order chosen, backwards
     Keep keep = Keep::All;
-    bool keepOrder = false; // dedupe: the list's order, not sorted
-    bool countOnly = false; // compare: how many lines each action gives
+    bool keepOrder = false;      // dedupe: the list's order, not sorted
+    bool countOnly = false;      // compare: how many lines each action gives
     bool zeroTerminated = false; // lines end at NUL, bytes as they are, as find -print0 writes
-    bool progress = false;  // a progress bar on a terminal's standard error
-    std::string root{};     // tree: the directory the tree is made under
+    bool progress = false;       // a progress bar on a terminal's standard error
+    std::string root{};          // tree: the directory the tree is made under
     std::optional<std::string> outline{}; // tree: an outline, instead of the session file
     std::optional<std::string> session{}; // tree: another session file than the current folder's
     bool dryRun = false;                  // tree: write the tree, make nothing
@@ -65,7 +65,7 @@ struct Arguments {
     };
     Kind kind = Kind::Window;
     std::vector<std::string> windowFiles; // Window: files for the compare page's lists
-    std::optional<Tool> tool; // the command named, when one was
+    std::optional<Tool> tool;             // the command named, when one was
     Command command;
     std::string error;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The prefix and suffix tool over a list file's bytes as they come, block by
-// block, in the file's encoding, so that a list of any length passes through a small buffer. The bytes
-// it gives are those of reading the whole file and saving the tool's result:
-// every line as prefix + line + suffix, followed by the file's first line break
-// (CR LF when that is CR LF, otherwise LF).
+// block, in the file's encoding, so that a list of any length passes through a small buffer. The
+// bytes it gives are those of reading the whole file and saving the tool's result: every line as
+// prefix + line + suffix, followed by the file's first line break (CR LF when that is CR LF,
+// otherwise LF).
 
 #include "ListFile.h"
 #include "platform/Failure.h"

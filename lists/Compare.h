@@ -10,7 +10,7 @@
 namespace platform {
 class Collator;
 class Progress;
-}
+} // namespace platform
 
 namespace lists {
 

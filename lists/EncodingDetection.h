@@ -76,8 +76,8 @@ class EncodingDetector {
     bool inRun_ = false;
     bool runDamaged_ = false;
     // A UTF-8 sequence begun in an earlier piece.
-    unsigned sequenceBytes_ = 0; // its bytes so far; 0 outside a sequence
-    unsigned sequenceNeeds_ = 0; // the continuation bytes still to come
+    unsigned sequenceBytes_ = 0;                         // its bytes so far; 0 outside a sequence
+    unsigned sequenceNeeds_ = 0;                         // the continuation bytes still to come
     unsigned char secondLow_ = 0x80, secondHigh_ = 0xBF; // what its second byte may be
 };
 

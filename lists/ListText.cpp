@@ -64,7 +64,8 @@ SplitText split(std::string_view text, char separator, platform::Progress* progr
 } // namespace
 
 SplitText splitLines(std::string_view text, char separator, platform::Progress* progress) {
-    return progress ? split<true>(text, separator, progress) : split<false>(text, separator, nullptr);
+    return progress ? split<true>(text, separator, progress)
+                    : split<false>(text, separator, nullptr);
 }
 
 size_t linesWithin(Lines lines, std::string_view text, platform::Progress* progress) {

@@ -209,14 +209,16 @@ std::vector<std::string_view> applyListTool(ListTool tool, Lines lines,
     case ListTool::RemoveBlankLines:
         return keepIf(lines, progress, [&](size_t i) { return !isBlank(lines[i]); });
     case ListTool::TrimSpaces:
-        return mapped(lines, progress, [](size_t i) { return i; }, trimmed);
+        return mapped(
+            lines, progress, [](size_t i) { return i; }, trimmed);
     case ListTool::KeepRepeated:
         return bySetSize(lines, collator, true, progress);
     case ListTool::KeepUnique:
         return bySetSize(lines, collator, false, progress);
     case ListTool::ReverseOrder:
-        return mapped(lines, progress, [&](size_t i) { return lines.size() - 1 - i; },
-                      [](std::string_view line) { return line; });
+        return mapped(
+            lines, progress, [&](size_t i) { return lines.size() - 1 - i; },
+            [](std::string_view line) { return line; });
     case ListTool::NaturalOrder:
         return sortLines(SortOrder::Text, lines, collator, progress);
     case ListTool::NaturalDescending:

@@ -13,7 +13,7 @@
 namespace platform {
 class Collator;
 class Progress;
-}
+} // namespace platform
 
 namespace lists {
 

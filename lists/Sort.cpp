@@ -59,7 +59,8 @@ std::optional<std::string_view> keyOf(const platform::Collator& c, std::string_v
     if (const char* end = c.writeSimpleOrderKey(line, kind.reversed, scratch.data()))
         return std::string_view(scratch.data(), static_cast<size_t>(end - scratch.data()));
     scratch.clear();
-    if (!(kind.reversed ? c.appendReversedOrderKey(line, scratch) : c.appendOrderKey(line, scratch)))
+    if (!(kind.reversed ? c.appendReversedOrderKey(line, scratch)
+                        : c.appendOrderKey(line, scratch)))
         return std::nullopt;
     return std::string_view(scratch);
 }
@@ -87,9 +88,7 @@ struct Entry {
     uint32_t restSize;
     uint32_t index;
 
-    std::string_view restBytes() const {
-        return {reinterpret_cast<const char*>(rest), restSize};
-    }
+    std::string_view restBytes() const { return {reinterpret_cast<const char*>(rest), restSize}; }
 };
 
 // The heads of every line, made on every core, their rests in one block a
@@ -158,7 +157,7 @@ unsigned distribute(Entry* a, size_t n, unsigned depth, bool descending, size_t 
                 differ0 |= a[i].head0 ^ a[0].head0;
                 differ1 |= a[i].head1 ^ a[0].head1;
             }
-            const unsigned parting = differ0 != 0 ? std::countl_zero(differ0) / 8
+            const unsigned parting = differ0 != 0   ? std::countl_zero(differ0) / 8
                                      : differ1 != 0 ? 8 + std::countl_zero(differ1) / 8
                                                     : 16;
             depth = std::max(depth + 1, parting) - 1; // the loop's step moves on to it
@@ -198,7 +197,8 @@ bool startBefore(const Entry& a, const Entry& b, bool descending) {
 // sixteen bytes of their heads; equal ones in no particular order.
 void sortPiece(Entry* a, size_t n, unsigned depth, bool descending, platform::Progress* progress) {
     if (n <= comparedPiece) {
-        std::sort(a, a + n, [&](const Entry& x, const Entry& y) { return startBefore(x, y, descending); });
+        std::sort(a, a + n,
+                  [&](const Entry& x, const Entry& y) { return startBefore(x, y, descending); });
         return;
     }
     size_t ends[256];
@@ -242,7 +242,9 @@ void orderRun(Entry* run, size_t size, Lines lines, const platform::Collator& c,
         order.push_back({tails.size(), tail.size(), run[k]});
         tails.append(tail);
     }
-    const auto tailOf = [&](const Tail& t) { return std::string_view(tails).substr(t.begin, t.size); };
+    const auto tailOf = [&](const Tail& t) {
+        return std::string_view(tails).substr(t.begin, t.size);
+    };
     std::stable_sort(order.begin(), order.end(), [&](const Tail& a, const Tail& b) {
         return descending ? tailOf(b) < tailOf(a) : tailOf(a) < tailOf(b);
     });

@@ -12,7 +12,7 @@
 namespace platform {
 class Collator;
 class Progress;
-}
+} // namespace platform
 
 namespace lists {
 

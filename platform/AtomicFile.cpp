@@ -256,8 +256,8 @@ void AtomicFile::commit() {
     unlock();
     removeLeftovers(t.folder, t.name);
     // The rename itself reaches the disk only with the folder.
-    const int folder = ::open(t.folder.empty() ? "." : t.folder.c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        ::open(t.folder.empty() ? "." : t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
         const int error = errno;

@@ -16,7 +16,7 @@ namespace {
 
 // One legacy page both ways. Bytes below 0x80 are ASCII in every page.
 struct SingleByteTable {
-    std::array<char32_t, 128> upper{};          // bytes 0x80..0xFF
+    std::array<char32_t, 128> upper{};                           // bytes 0x80..0xFF
     std::vector<short> byteOf = std::vector<short>(0x10000, -1); // BMP code point -> byte
 };
 
@@ -31,8 +31,7 @@ std::unique_ptr<SingleByteTable> buildTable(Encoding encoding) {
     UConverter* converter = ucnv_open(name.c_str(), &status);
     std::array<bool, 128> assigned{};
     if (U_SUCCESS(status)) {
-        ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                            &status);
+        ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
         for (int b = 0x80; b <= 0xFF; ++b) {
             const char byte = static_cast<char>(b);
             UChar unit[2];
@@ -63,8 +62,7 @@ const SingleByteTable& tableOf(Encoding encoding) {
     static std::mutex mutex;
     static std::array<std::unique_ptr<SingleByteTable>, 10> tables;
     // 874 first, then 1250..1258.
-    const size_t slot =
-        encoding == Encoding::Windows874 ? 0 : static_cast<size_t>(encoding) - 1249;
+    const size_t slot = encoding == Encoding::Windows874 ? 0 : static_cast<size_t>(encoding) - 1249;
     const std::lock_guard lock(mutex);
     if (!tables[slot])
         tables[slot] = buildTable(encoding);

@@ -94,9 +94,8 @@ Failure Failure::notATextNorUtf16(const std::string& path) {
 
 Failure Failure::unencodable(size_t line, const std::string& character, const std::string& encoding,
                              const std::string& path) {
-    const std::string what =
-        "line " + std::to_string(line) + ": " + character + ", which " + encoding +
-        " cannot hold; nothing was written";
+    const std::string what = "line " + std::to_string(line) + ": " + character + ", which " +
+                             encoding + " cannot hold; nothing was written";
     if (!path.empty())
         return Failure({"%1 line %2: %3, which %4 cannot hold; nothing was written",
                         {{quotedPath(path)}, {std::to_string(line)}, {character}, {encoding}}},

@@ -164,5 +164,4 @@ void writeFileAtomically(const std::string& path, std::string_view bytes,
     file.commit();
 }
 
-
 } // namespace platform

@@ -16,8 +16,7 @@ void adviseHugePages(const void* memory, size_t bytes);
 
 // Reserves room for n elements in an empty vector or string, on huge pages when
 // it is large.
-template <typename Container>
-void reserveOnHugePages(Container& container, size_t n) {
+template <typename Container> void reserveOnHugePages(Container& container, size_t n) {
     container.reserve(n);
     adviseHugePages(container.data(), container.capacity() * sizeof(*container.data()));
 }

@@ -24,8 +24,8 @@ inline size_t rangeCount(size_t n) {
 }
 
 // Runs work(range, begin, end) for each range of [0, n), the first on this
-// thread, and those no thread could be started for as well. An error in any range is rethrown here once all have ended, so it
-// reaches the caller instead of ending the program.
+// thread, and those no thread could be started for as well. An error in any range is rethrown here
+// once all have ended, so it reaches the caller instead of ending the program.
 template <class Work> void forEachRange(size_t n, Work&& work) {
     const size_t ranges = rangeCount(n);
     const size_t size = (n + ranges - 1) / ranges;

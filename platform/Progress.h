@@ -35,8 +35,9 @@ class Progress {
     // Between 0 and 1.
     double fraction() const {
         const uint64_t total = total_;
-        return total == 0 ? 0 : static_cast<double>(std::min<uint64_t>(done_, total)) /
-                                     static_cast<double>(total);
+        return total == 0 ? 0
+                          : static_cast<double>(std::min<uint64_t>(done_, total)) /
+                                static_cast<double>(total);
     }
     // Runs at every advance, on the working thread: tests slow work down with it.
     void setPace(std::function<void()> pace) { pace_ = std::move(pace); }

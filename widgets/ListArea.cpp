@@ -136,7 +136,8 @@ Loader createLoaderAside(QsciScintillaBase& area, std::thread& making, size_t si
         } catch (...) {
             error = std::current_exception();
         }
-        QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
     });
     wait.exec();
     if (!alive)
@@ -320,7 +321,8 @@ size_t ListArea::lineCount() const {
     if (length == 0)
         return 0;
     // Scintilla counts the empty line after a final break; a list does not.
-    const bool finalBreak = SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(length - 1)) == '\n';
+    const bool finalBreak =
+        SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(length - 1)) == '\n';
     return static_cast<size_t>(SendScintilla(SCI_GETLINECOUNT)) - (finalBreak ? 1 : 0);
 }
 
@@ -666,8 +668,8 @@ bool ListArea::pasteLargeText() {
     for (size_t at = 0; at < units.size();) {
         // No piece ends inside a surrogate pair or between CR and LF.
         size_t next = std::min(units.size(), at + pastePiece);
-        while (next < units.size() &&
-               (units[next - 1] == u'\r' || (units[next - 1] >= 0xD800 && units[next - 1] <= 0xDBFF)))
+        while (next < units.size() && (units[next - 1] == u'\r' ||
+                                       (units[next - 1] >= 0xD800 && units[next - 1] <= 0xDBFF)))
             ++next;
         encoded.clear();
         platform::encodeUtf16(units.substr(at, next - at), encoded);

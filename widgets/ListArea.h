@@ -179,8 +179,8 @@ class ListArea : public QsciScintilla {
 
     void* firstDocument_ = nullptr;
     std::shared_ptr<const std::string> held_; // the whole text, while lines are shown cut
-    KeptText beforeFill_; // the text the latest fill replaced
-    KeptText undoneFill_; // a fill taken back by undo, for redo
+    KeptText beforeFill_;                     // the text the latest fill replaced
+    KeptText undoneFill_;                     // a fill taken back by undo, for redo
     bool clearedForFill_ = false;
     // The token of the step a replaceText makes, and whether the latest undo
     // or redo took one.

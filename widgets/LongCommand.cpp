@@ -99,7 +99,8 @@ bool LongCommand::run(const std::function<void(platform::Progress&)>& work, doub
         } catch (...) {
             error = std::current_exception();
         }
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     // Nothing leaves this function before the worker has ended: it uses the
     // caller's data and this frame's.

@@ -60,7 +60,10 @@ struct CommandRow {
 };
 
 const CommandRow commands[] = {
-    {"compare", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1, f.Memo2}; },
+    {"compare",
+     [](auto& f) {
+         return std::vector<widgets::ListArea*>{f.Memo1, f.Memo2};
+     },
      [](auto& f) { return f.Memo3; }, click(&Form::BitBtn1), "Comparando las listas...", 0},
     {"sort", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo6}; },
      [](auto& f) { return f.Memo7; }, click(&Form::BitBtn2), "Ordenando la lista...", 100000},
@@ -104,7 +107,8 @@ class CommandProgress : public testing::TestWithParam<CommandRow> {
         window.show();
         widgets::ListArea* result = GetParam().result(form);
         const std::vector<widgets::ListArea*> inputs = GetParam().inputs(form);
-        before = std::find(inputs.begin(), inputs.end(), result) == inputs.end() ? "antes\n" : input;
+        before =
+            std::find(inputs.begin(), inputs.end(), result) == inputs.end() ? "antes\n" : input;
         setAreaText(result, before);
         for (widgets::ListArea* area : inputs)
             setAreaText(area, input);
@@ -130,9 +134,9 @@ void watchAndStop(QWidget& window, widgets::ListArea* input, Seen& seen,
     auto* timer = new QTimer(&window);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [&window, input, &seen, stop, timer] {
-        seen.cursorBusy = seen.cursorBusy || (QApplication::overrideCursor() &&
-                                              QApplication::overrideCursor()->shape() ==
-                                                  Qt::WaitCursor);
+        seen.cursorBusy =
+            seen.cursorBusy || (QApplication::overrideCursor() &&
+                                QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         QProgressDialog* box = progressBox(window);
         if (!box)
             return;
@@ -197,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandProgress, testing::ValuesIn(commands),
 // result's size is not looked at here.)
 const CommandRow phased[] = {
     commands[0],
-    {"unite", [](auto& f) { return std::vector<widgets::ListArea*>{f.Memo1, f.Memo2}; },
+    {"unite",
+     [](auto& f) {
+         return std::vector<widgets::ListArea*>{f.Memo1, f.Memo2};
+     },
      [](auto& f) { return f.Memo3; },
      [](Form& f) {
          testing_support::control<QPushButton>(*f.Memo1->window(), "uniteButton")->click();
@@ -227,7 +234,8 @@ const CommandRow phased[] = {
 std::string spacedLines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += i % 10 == 0 ? std::string("\t\n") : " l\xC3\xADnea " + std::to_string(i % 5000) + " \n";
+        text +=
+            i % 10 == 0 ? std::string("\t\n") : " l\xC3\xADnea " + std::to_string(i % 5000) + " \n";
     return text;
 }
 
@@ -243,7 +251,8 @@ class CancelInEveryPhase : public CommandProgress {
     void reset() {
         widgets::ListArea* result = GetParam().result(form);
         const std::vector<widgets::ListArea*> inputs = GetParam().inputs(form);
-        resultBefore = std::find(inputs.begin(), inputs.end(), result) == inputs.end() ? "antes\n" : text;
+        resultBefore =
+            std::find(inputs.begin(), inputs.end(), result) == inputs.end() ? "antes\n" : text;
         setAreaText(result, resultBefore);
         for (widgets::ListArea* area : inputs)
             setAreaText(area, text);

@@ -153,12 +153,11 @@ TEST_F(CompareTab, AFailedOpenOrSaveIsShownAndChangesNothing) {
     form.BitBtn3->click();
     form.BitBtn3->click();
     form.BitBtn5->click();
-    EXPECT_EQ(dialogs.errors,
-              (std::vector<std::string>{
-                  "Cannot open file " + missing + ": No such file or directory.",
-                  "Cannot open file " + dir.path() + ": Is a directory.",
-                  "Cannot create file " + dir.file("no/such/dir/out.txt") +
-                      ": No such file or directory."}));
+    EXPECT_EQ(dialogs.errors, (std::vector<std::string>{
+                                  "Cannot open file " + missing + ": No such file or directory.",
+                                  "Cannot open file " + dir.path() + ": Is a directory.",
+                                  "Cannot create file " + dir.file("no/such/dir/out.txt") +
+                                      ": No such file or directory."}));
     EXPECT_EQ(areaText(form.Memo1), "kept\n");
     EXPECT_EQ(areaText(form.Memo3), "result\n");
 }

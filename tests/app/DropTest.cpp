@@ -69,10 +69,9 @@ TEST_F(Drop, ADroppedFileThatCannotBeOpenedIsRefusedAsAbrirRefusesIt) {
     dropFile(form.Memo6, binary);
     dropFile(form.Memo6, dir.file("missing.txt"));
     EXPECT_EQ(dialogs.errors,
-              (std::vector<std::string>{"Cannot open file " + binary +
-                                            ": it holds NUL bytes and is not a text file.",
-                                        "Cannot open file " + dir.file("missing.txt") +
-                                            ": No such file or directory."}));
+              (std::vector<std::string>{
+                  "Cannot open file " + binary + ": it holds NUL bytes and is not a text file.",
+                  "Cannot open file " + dir.file("missing.txt") + ": No such file or directory."}));
     EXPECT_EQ(areaText(form.Memo6), "kept\n");
 }
 

@@ -3,9 +3,9 @@
 // asks before anything else, and the context menu shows and changes it.
 #include "app/Unit1.h"
 #include "support/AreaText.h"
+#include "support/ContextMenu.h"
 #include "support/FormControls.h"
 #include "support/ScriptedDialogs.h"
-#include "support/ContextMenu.h"
 #include "support/TempDir.h"
 #include "widgets/ListArea.h"
 #include "widgets/RadioGroup.h"
@@ -57,16 +57,27 @@ QString checkedEncoding(widgets::ListArea* area) {
     return checked;
 }
 
-TEST_F(EncodingWindow, ListsOfEveryEncodingCompareByTheirLettersAndTheResultTakesTheFirstsEncoding) {
-    open(form.BitBtn3, "\xC1RBOL\r\nca\xF1" "a\r\nperro\r\n", "windows.txt");
-    open(form.BitBtn4, std::string("\xFF\xFE" "\xE1\0r\0b\0o\0l\0\n\0C\0A\0\xD1\0A\0\n\0", 24), "utf16.txt");
+TEST_F(EncodingWindow,
+       ListsOfEveryEncodingCompareByTheirLettersAndTheResultTakesTheFirstsEncoding) {
+    open(form.BitBtn3,
+         "\xC1RBOL\r\nca\xF1"
+         "a\r\nperro\r\n",
+         "windows.txt");
+    open(form.BitBtn4,
+         std::string("\xFF\xFE"
+                     "\xE1\0r\0b\0o\0l\0\n\0C\0A\0\xD1\0A\0\n\0",
+                     24),
+         "utf16.txt");
     EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("Windows-1252, CR LF"));
     EXPECT_EQ(form.Memo2->toolTip(), QStringLiteral("UTF-16 LE con BOM, LF"));
-    EXPECT_EQ(areaText(form.Memo1), "\xC3\x81RBOL\nca\xC3\xB1" "a\nperro\n");
+    EXPECT_EQ(areaText(form.Memo1), "\xC3\x81RBOL\nca\xC3\xB1"
+                                    "a\nperro\n");
     form.RadioGroup1->setItemIndex(2); // in both
     form.BitBtn1->click();
-    EXPECT_EQ(areaText(form.Memo3), "\xC3\x81RBOL\nca\xC3\xB1" "a\n");
-    EXPECT_EQ(saveResult("out.txt"), "\xC1RBOL\r\nca\xF1" "a\r\n");
+    EXPECT_EQ(areaText(form.Memo3), "\xC3\x81RBOL\nca\xC3\xB1"
+                                    "a\n");
+    EXPECT_EQ(saveResult("out.txt"), "\xC1RBOL\r\nca\xF1"
+                                     "a\r\n");
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_TRUE(dialogs.errors.empty());
 }
@@ -74,7 +85,8 @@ TEST_F(EncodingWindow, ListsOfEveryEncodingCompareByTheirLettersAndTheResultTake
 TEST_F(EncodingWindow, ASaveTheEncodingCannotHoldAsksForUtf8WithTheByteOrderMark) {
     open(form.BitBtn3, "uno\r\n", "windows.txt");
     EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("UTF-8, CR LF")); // ASCII is UTF-8
-    ASSERT_TRUE(testing_support::pickFromContextMenu(form.Memo1, {QStringLiteral("Codificación"), QStringLiteral("Windows-1252")}));
+    ASSERT_TRUE(testing_support::pickFromContextMenu(
+        form.Memo1, {QStringLiteral("Codificación"), QStringLiteral("Windows-1252")}));
     testing_support::setAreaText(form.Memo2, "dos \xE2\x86\x92\n");
     form.RadioGroup1->setItemIndex(3); // in only one: both lines
     form.BitBtn1->click();
@@ -99,17 +111,20 @@ TEST_F(EncodingWindow, ASaveTheEncodingCannotHoldAsksForUtf8WithTheByteOrderMark
 // cannot hold it either: the error names its line and the unit, and nothing
 // is written.
 TEST_F(EncodingWindow, AUtf16UnitWithoutItsPairIsNoUtf8) {
-    const std::string bytes("\xFF\xFE" "a\0\n\0\x00\xD8\n\0", 10);
+    const std::string bytes("\xFF\xFE"
+                            "a\0\n\0\x00\xD8\n\0",
+                            10);
     open(form.BitBtn3, bytes, "lone.txt");
     form.RadioGroup1->setItemIndex(0); // 1 not in 2: both lines
     form.BitBtn1->click();
     EXPECT_EQ(saveResult("back.txt"), bytes);
-    ASSERT_TRUE(testing_support::pickFromContextMenu(form.Memo3, {QStringLiteral("Codificación"), QStringLiteral("UTF-8")}));
+    ASSERT_TRUE(testing_support::pickFromContextMenu(
+        form.Memo3, {QStringLiteral("Codificación"), QStringLiteral("UTF-8")}));
     TempDir::write(dir.file("out.txt"), "previous");
     EXPECT_EQ(saveResult("out.txt"), "previous");
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_EQ(dialogs.errors,
-              std::vector<std::string>{"Line 2: U+D800, which UTF-8 cannot hold; nothing was written."});
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{
+                                  "Line 2: U+D800, which UTF-8 cannot hold; nothing was written."});
 }
 
 TEST_F(EncodingWindow, TheContextMenuShowsTheEncodingAndChangesWhatASaveWrites) {
@@ -118,7 +133,8 @@ TEST_F(EncodingWindow, TheContextMenuShowsTheEncodingAndChangesWhatASaveWrites) 
     form.RadioGroup1->setItemIndex(0);
     form.BitBtn1->click();
     EXPECT_EQ(checkedEncoding(form.Memo3), QStringLiteral("Windows-1252"));
-    ASSERT_TRUE(testing_support::pickFromContextMenu(form.Memo3, {QStringLiteral("Codificación"), QStringLiteral("UTF-16 BE con BOM")}));
+    ASSERT_TRUE(testing_support::pickFromContextMenu(
+        form.Memo3, {QStringLiteral("Codificación"), QStringLiteral("UTF-16 BE con BOM")}));
     EXPECT_EQ(checkedEncoding(form.Memo3), QStringLiteral("UTF-16 BE con BOM"));
     EXPECT_EQ(saveResult("out.txt"), std::string("\xFE\xFF\0a\0\xF1\0o\0\n", 10));
 }
@@ -158,8 +174,12 @@ TEST_F(EncodingWindow, AFileGivenAtStartThatDoesNotOpenIsSaidAndTheOtherStillOpe
 
 TEST_F(EncodingWindow, ReopenAsReadsTheLastFileAgainInTheChosenEncoding) {
     // Windows-1252 as the rule reads it; the user knows it is broken UTF-8.
-    open(form.BitBtn3, "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n", "guess.txt");
-    EXPECT_EQ(areaText(form.Memo1), "\xC3\x81rbol\n\xC3\x83\xC2\xB1\nca\xC3\xB1" "a\n");
+    open(form.BitBtn3,
+         "\xC1rbol\n\xC3\xB1\nca\xF1"
+         "a\n",
+         "guess.txt");
+    EXPECT_EQ(areaText(form.Memo1), "\xC3\x81rbol\n\xC3\x83\xC2\xB1\nca\xC3\xB1"
+                                    "a\n");
     EXPECT_FALSE(testing_support::pickFromContextMenu(
         form.Memo2, {QStringLiteral("Codificación"), QStringLiteral("Volver a abrir como..."),
                      QStringLiteral("UTF-8")}))
@@ -167,7 +187,8 @@ TEST_F(EncodingWindow, ReopenAsReadsTheLastFileAgainInTheChosenEncoding) {
     ASSERT_TRUE(testing_support::pickFromContextMenu(
         form.Memo1, {QStringLiteral("Codificación"), QStringLiteral("Volver a abrir como..."),
                      QStringLiteral("UTF-8")}));
-    EXPECT_EQ(areaText(form.Memo1), "\xC1rbol\n\xC3\xB1\nca\xF1" "a\n");
+    EXPECT_EQ(areaText(form.Memo1), "\xC1rbol\n\xC3\xB1\nca\xF1"
+                                    "a\n");
     EXPECT_EQ(form.Memo1->toolTip(), QStringLiteral("UTF-8, LF"));
     EXPECT_TRUE(dialogs.errors.empty());
 }

@@ -129,7 +129,8 @@ TEST_F(ListToolsWindow, CountsFollowOpenToolsResultsAndTyping) {
     setAreaText(form.Memo2, "l1\nnuevo\notro\n");
     form.RadioGroup1->setItemIndex(3); // in only one: lines of both lists
     form.BitBtn1->click();
-    EXPECT_EQ(countOf("Memo3"), QStringLiteral("1.001 líneas (999 de la lista 1, 2 de la lista 2)"));
+    EXPECT_EQ(countOf("Memo3"),
+              QStringLiteral("1.001 líneas (999 de la lista 1, 2 de la lista 2)"));
     setAreaText(form.Memo2, "");
 
     window->show();

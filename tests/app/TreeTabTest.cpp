@@ -327,7 +327,8 @@ TEST_F(TreeTab, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
     dialogs.questionAnswers = {false};
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI: Is a directory."});
+    EXPECT_EQ(dialogs.errors,
+              std::vector<std::string>{"Cannot create file Tarnelv1.INI: Is a directory."});
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession})
         << "after the error the user is asked, and No keeps the window";
 
@@ -345,7 +346,8 @@ TEST_F(TreeTab, FailedSaveClosesTheWindowWhenTheUserAgreesToCloseWithoutIt) {
     dialogs.questionAnswers = {true};
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot create file Tarnelv1.INI: Is a directory."})
+    EXPECT_EQ(dialogs.errors,
+              std::vector<std::string>{"Cannot create file Tarnelv1.INI: Is a directory."})
         << "the error box comes first, as it was";
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{closeWithoutSession});
     EXPECT_TRUE(fs::is_directory(start + "/Tarnelv1.INI"));

@@ -104,9 +104,15 @@ TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
         {"one line, no break at all", "Solo", "solo"},
         {"lone CR", "x\ry\rX", "Y\r"},
         {"blank lines and spaces", "\n \n\n a\nA \n", " A\n\n"},
-        {"Windows-1252 against UTF-8", "\xC1RBOL\r\nca\xF1" "a\r\nzapato\r\n", "árbol\nCAÑA\n"},
+        {"Windows-1252 against UTF-8",
+         "\xC1RBOL\r\nca\xF1"
+         "a\r\nzapato\r\n",
+         "árbol\nCAÑA\n"},
         {"UTF-16 with a mark against Windows-1252",
-         std::string("\xFF\xFE" "z\0\r\0\n\0\xC1\0r\0b\0o\0l\0\r\0\n\0", 22), "\xE1rbol\r\n"},
+         std::string("\xFF\xFE"
+                     "z\0\r\0\n\0\xC1\0r\0b\0o\0l\0\r\0\n\0",
+                     22),
+         "\xE1rbol\r\n"},
         {"UTF-8 with a mark", "\xEF\xBB\xBFuno\nDos\n", "dos\n"},
     };
     for (const Row& row : rows) {
@@ -161,7 +167,9 @@ TEST_F(AgainstWindow, EveryToolWritesWhatTheWindowSaves) {
 TEST_F(AgainstWindow, TheListToolsWriteWhatTheWindowSaves) {
     const std::string lists[] = {
         "Casa\r\nárbol\r\n\r\ncasa\r\n  \r\nÁRBOL\r\nimg10\r\nimg2\r\nperro\r\n",
-        "\xC1RBOL\nca\xF1" "a\nCA\xD1" "A\nb\n",
+        "\xC1RBOL\nca\xF1"
+        "a\nCA\xD1"
+        "A\nb\n",
         // Characters of more than one code point: a letter with a combining accent, a flag.
         "cafe\xCC\x81\nabcd\n\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8\nab\nimg10\nimg9\n",
     };
@@ -299,8 +307,7 @@ TEST_F(AgainstWindow, TreeMakesTheFoldersTheWindowMakesFromTheSameSessionFile) {
         const std::string notMade = "No se pudo crear el directorio " + windowDir.path();
         for (const std::string& message : noToAll.messages)
             // A directory not made is followed by the system's reason.
-            if (const std::string path = inLineDir(message, notMade, ": ");
-                !asked.count(path))
+            if (const std::string path = inLineDir(message, notMade, ": "); !asked.count(path))
                 failed = path;
         EXPECT_EQ(line.code, failed.empty() ? 0 : 1) << row.name << ": " << line.err;
         EXPECT_TRUE(line.err.starts_with(said)) << row.name << ": " << line.err;

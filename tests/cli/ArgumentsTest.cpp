@@ -1,7 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "cli/ProgressBar.h"
 #include "cli/Help.h"
+#include "cli/ProgressBar.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,12 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
          {"sort", "-oout", "x"},
          {Tool::Sort, {}, false, "", "", L{"x"}, "out", {}, {}, {}}},
         {"sort", {"sort", "x"}, {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
-        {"reversed", {"sort", "x", "--reversed"}, {Tool::Sort, {}, true, "", "", L{"x"}, {}, {}, {}, {}}},
-        {"reversed short", {"sort", "-r", "-"}, {Tool::Sort, {}, true, "", "", L{"-"}, {}, {}, {}, {}}},
+        {"reversed",
+         {"sort", "x", "--reversed"},
+         {Tool::Sort, {}, true, "", "", L{"x"}, {}, {}, {}, {}}},
+        {"reversed short",
+         {"sort", "-r", "-"},
+         {Tool::Sort, {}, true, "", "", L{"-"}, {}, {}, {}, {}}},
         {"affix",
          {"affix", "--prefix", "<li>", "--suffix", "</li>", "x"},
          {Tool::Affix, {}, false, "<li>", "</li>", L{"x"}, {}, {}, {}, {}}},
@@ -72,7 +76,15 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
          {Tool::Sort, {}, false, "", "", L{"--reversed"}, {}, {}, {}, {}}},
         {"encodings",
          {"sort", "--encoding", "CP1252", "--output-encoding=utf-16le-bom", "x"},
-         {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, platform::Encoding::Windows1252,
+         {Tool::Sort,
+          {},
+          false,
+          "",
+          "",
+          L{"x"},
+          {},
+          {},
+          platform::Encoding::Windows1252,
           cli::OutputEncoding{platform::Encoding::Utf16Le, true}}},
         {"auto finds each list's encoding",
          {"sort", "--encoding", "utf-8", "--encoding", "auto", "x"},
@@ -361,8 +373,8 @@ TEST(Help, TheHelpsAndTheManPageNameEveryOptionOfTheParsersTable) {
         EXPECT_NE(manPage.find(std::string(".B tarnel ") + cli::toolName(tool)), std::string::npos)
             << cli::toolName(tool);
         for (const std::string& name : cli::optionNames(tool)) {
-            EXPECT_NE(help.find(name), std::string::npos) << name << " in the help of "
-                                                          << cli::toolName(tool);
+            EXPECT_NE(help.find(name), std::string::npos)
+                << name << " in the help of " << cli::toolName(tool);
             EXPECT_NE(manPage.find(manSpelling(name)), std::string::npos) << name;
         }
     }

@@ -51,10 +51,11 @@ TEST_P(Count, GivesTheLinesTheToolsRead) {
     command.encoding = row.encoding;
     command.zeroTerminated = row.zeroTerminated;
     EXPECT_EQ(cli::linesIn(cli::Input(dir.file("list")), command), row.lines);
-    const size_t read = row.zeroTerminated
-                            ? lists::splitLines(row.bytes, '\0').lines.size()
-                            : lists::splitLines(lists::parseListBytes(row.bytes, "list", row.encoding).text)
-                                  .lines.size();
+    const size_t read =
+        row.zeroTerminated
+            ? lists::splitLines(row.bytes, '\0').lines.size()
+            : lists::splitLines(lists::parseListBytes(row.bytes, "list", row.encoding).text)
+                  .lines.size();
     EXPECT_EQ(read, row.lines) << "the tools read otherwise";
 }
 
@@ -64,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Count,
     testing::Values(
         CountCase{"empty", "", 0}, CountCase{"lastLineWithoutBreak", "a\nb", 2},
-        CountCase{"crLfCrAndLf", "a\r\nb\rc\n\n", 4},
-        CountCase{"utf8MarkAlone", "\xEF\xBB\xBF", 0},
+        CountCase{"crLfCrAndLf", "a\r\nb\rc\n\n", 4}, CountCase{"utf8MarkAlone", "\xEF\xBB\xBF", 0},
         CountCase{"utf8MarkAndALine", "\xEF\xBB\xBF\xC3\xA1rbol\r\n", 1},
         CountCase{"windows1252", "\xE1rbol\r\n\xF1u", 2},
         CountCase{"utf16LeWithMark", "\xFF\xFE" + utf16le("a\r\nb\rc"), 3},
@@ -75,19 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"breakEndsAPiece", endingAt(piece - 1, "\nz"), (piece - 1) / 3 + 2},
         CountCase{"crLfAcrossPieces", endingAt(piece - 1, "\r\nz", "abc\n"), (piece - 1) / 4 + 2},
         CountCase{"crEndsAPiece", endingAt(piece - 1, "\rz", "ab\r"), (piece - 1) / 3 + 2},
-        CountCase{"manyPieces", endingAt(5 * decodedPiece + 7, "end"), (5 * decodedPiece + 7) / 3 + 1},
+        CountCase{"manyPieces", endingAt(5 * decodedPiece + 7, "end"),
+                  (5 * decodedPiece + 7) / 3 + 1},
         CountCase{"utf16CrLfAcrossDecodedPieces",
                   "\xFF\xFE" + utf16le(endingAt(decodedPiece / 2 - 2, "\r\nz", "ab\r\n")),
                   (decodedPiece / 2 - 2) / 4 + 2},
         CountCase{"nulEnded", std::string("a\0\0b\nc", 6), 3, std::nullopt, true},
-        CountCase{"nulEndsAPiece", endingAt(piece - 1, std::string("\0z", 2), std::string("xy\0", 3)),
+        CountCase{"nulEndsAPiece",
+                  endingAt(piece - 1, std::string("\0z", 2), std::string("xy\0", 3)),
                   (piece - 1) / 3 + 2, std::nullopt, true}),
     testing_support::rowName);
 
 // A NUL where no UTF-16 explains it, in the first piece or a later one: the
 // file is refused as the tools refuse it.
 TEST(Count, RefusesANulThatNoUtf16Explains) {
-    for (const std::string& bytes : {std::string("a\0b\n", 4), endingAt(3 * piece, std::string("\0", 1))}) {
+    for (const std::string& bytes :
+         {std::string("a\0b\n", 4), endingAt(3 * piece, std::string("\0", 1))}) {
         TempDir dir;
         TempDir::write(dir.file("list"), bytes);
         cli::Command command;

@@ -23,8 +23,7 @@ inline std::string_view bytesOf(const uint8_t* data, size_t size) {
 }
 
 // The input taken apart at a separator byte: "a\x1E" "b" gives "a" and "b".
-inline std::vector<std::string_view> parts(std::string_view bytes, char separator,
-                                           size_t most) {
+inline std::vector<std::string_view> parts(std::string_view bytes, char separator, size_t most) {
     std::vector<std::string_view> out;
     while (out.size() + 1 < most) {
         const size_t at = bytes.find(separator);

@@ -52,8 +52,11 @@ TEST(AffixStream, GivesTheSavedResultOfTheWholeFileWhereverTheBlocksEnd) {
         {"invalid bytes", "\xC3\n\x80\xC3\xA1\r\n\xFF"},
         {"mostly UTF-8", "\xC3\xA1\xC3\xA9\r\n\xFF"},
         {"UTF-8 with a mark", "\xEF\xBB\xBF\xC3\xA1\r\nb"},
-        {"Windows-1252", "\xC1RBOL\r\nca\xF1" "a\r\n"},
-        {"UTF-16 with a mark", std::string("\xFF\xFE" "a\0\r\0\n\0\xF1\0", 10)},
+        {"Windows-1252", "\xC1RBOL\r\nca\xF1"
+                         "a\r\n"},
+        {"UTF-16 with a mark", std::string("\xFF\xFE"
+                                           "a\0\r\0\n\0\xF1\0",
+                                           10)},
         {"UTF-16 without a mark", std::string("\0a\0\n\0\xF1\0b", 8)},
     };
     // A line break inside an affix becomes the file's break, as the window saves it.
@@ -68,8 +71,7 @@ TEST(AffixStream, GivesTheSavedResultOfTheWholeFileWhereverTheBlocksEnd) {
             std::vector<size_t> everyByte;
             for (size_t i = 1; i < bytes.size(); ++i)
                 everyByte.push_back(i);
-            EXPECT_EQ(streamed(bytes, everyByte, prefix, suffix), want)
-                << name << ", byte by byte";
+            EXPECT_EQ(streamed(bytes, everyByte, prefix, suffix), want) << name << ", byte by byte";
         }
     }
 }
@@ -95,7 +97,8 @@ TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
         {std::string("ab\ncd\0e", 7), {}},
         {std::string("\xFF\xFEh\0\0\0i\0", 8), {platform::Encoding::Utf16Le, true}},
     };
-    const std::string message = "Cannot open file list.txt: it holds NUL bytes and is not a text file";
+    const std::string message =
+        "Cannot open file list.txt: it holds NUL bytes and is not a text file";
     for (const auto& row : rows) {
         const std::string& bytes = row.first; // lambdas cannot capture structured bindings in clang
         const lists::DetectedEncoding& encoding = row.second;
@@ -128,13 +131,24 @@ TEST(AffixStream, RefusesWhatTheWindowRefusesInItsOrder) {
         "Cannot open file list.txt: it holds NUL bytes and is not a text file";
     const Row rows[] = {
         {"a NUL after a line the suffix cannot join",
-         std::string("\xFF\xFE" "a\0\n\0" "b\0\0\0", 10), "", "\xFF!", notAText, notAText},
+         std::string("\xFF\xFE"
+                     "a\0\n\0"
+                     "b\0\0\0",
+                     10),
+         "", "\xFF!", notAText, notAText},
         {"the odd last byte of UTF-16 followed by a suffix",
-         std::string("\xFF\xFE" "a\0\n\0" "b", 7), "", "!",
-         "'list.txt' line 2: byte 0x62, which UTF-16 LE cannot hold; nothing was written",
+         std::string("\xFF\xFE"
+                     "a\0\n\0"
+                     "b",
+                     7),
+         "", "!", "'list.txt' line 2: byte 0x62, which UTF-16 LE cannot hold; nothing was written",
          "Line 2: byte 0x62, which UTF-16 LE cannot hold; nothing was written"},
         {"a stray byte before a prefix with a break",
-         std::string("\xFF\xFE" "a\0\n\0" "b\0", 8), "x\n", "\xFF!",
+         std::string("\xFF\xFE"
+                     "a\0\n\0"
+                     "b\0",
+                     8),
+         "x\n", "\xFF!",
          "'list.txt' line 1: byte 0xFF, which UTF-16 LE cannot hold; nothing was written",
          "Line 2: byte 0xFF, which UTF-16 LE cannot hold; nothing was written"},
     };
@@ -152,8 +166,14 @@ TEST(AffixStream, RefusesWhatTheWindowRefusesInItsOrder) {
 // The odd last byte of a UTF-16 file, which no unit holds, ends its line and
 // is written back as itself there.
 TEST(AffixStream, TheOddLastByteOfUtf16ComesBackAtItsLinesEnd) {
-    const std::string bytes("\xFF\xFE" "a\0\n\0" "x", 7);
-    const std::string saved("\xFF\xFE" "<\0a\0\n\0" "<\0x\n\0", 13);
+    const std::string bytes("\xFF\xFE"
+                            "a\0\n\0"
+                            "x",
+                            7);
+    const std::string saved("\xFF\xFE"
+                            "<\0a\0\n\0"
+                            "<\0x\n\0",
+                            13);
     EXPECT_TRUE(wholeFileResult(bytes, "<", "") == saved);
     for (size_t cut = 1; cut < bytes.size(); ++cut)
         EXPECT_TRUE(streamed(bytes, {cut}, "<", "") == saved) << "cut at " << cut;

@@ -108,7 +108,9 @@ TEST(Compare, PunctuationAndSpacesCountUnderThaiWhateverTheOtherLines) {
 // A line beyond the cheap keys costs only itself a sort key: the other lines
 // keep their forms, and lines of the two kinds still find each other.
 TEST(Compare, LinesWithAndWithoutFormsFindEachOther) {
-    const std::vector<std::string> mixed = {"casa", "\xE6\x97\xA5 x", "stra\xC3\x9F" "e",
+    const std::vector<std::string> mixed = {"casa", "\xE6\x97\xA5 x",
+                                            "stra\xC3\x9F"
+                                            "e",
                                             "cafe\xCC\x81", "\xE2\x80\x9Cx\xE2\x80\x9D"};
     const std::vector<std::string> simple = {"CASA", "perro", "STRASSE", "Café",
                                              "\xE2\x80\x9CX\xE2\x80\x9D"};
@@ -120,7 +122,8 @@ TEST(Compare, LinesWithAndWithoutFormsFindEachOther) {
         (std::vector<std::string>{"CASA", "Café", "\xE2\x80\x9CX\xE2\x80\x9D"}));
     EXPECT_EQ(strings(lists::compareLists(CompareAction::OnlyInFirst, views(mixed), views(simple),
                                           spanish())),
-              (std::vector<std::string>{"\xE6\x97\xA5 x", "stra\xC3\x9F" "e"}));
+              (std::vector<std::string>{"\xE6\x97\xA5 x", "stra\xC3\x9F"
+                                                          "e"}));
 }
 
 // The hashed look-up must answer exactly as a scan for an equal line does.

@@ -52,26 +52,42 @@ TEST(EncodingDetection, OneRuleForEveryFile) {
     };
     const Row rows[] = {
         {"pure ASCII", "casa\r\nperro\r\n", {Encoding::Utf8, false}, "casa\nperro\n"},
-        {"UTF-8", "\xC3\x81rbol\nca\xC3\xB1" "a\n", {Encoding::Utf8, false},
-         "\xC3\x81rbol\nca\xC3\xB1" "a\n"},
+        {"UTF-8",
+         "\xC3\x81rbol\nca\xC3\xB1"
+         "a\n",
+         {Encoding::Utf8, false},
+         "\xC3\x81rbol\nca\xC3\xB1"
+         "a\n"},
         {"UTF-8 with a mark", "\xEF\xBB\xBFuno\n", {Encoding::Utf8, true}, "uno\n"},
-        {"a Spanish word list in Windows-1252", "canci\xF3n\r\nni\xF1o\r\n\xC1RBOL\r\n\x80uro\r\n",
+        {"a Spanish word list in Windows-1252",
+         "canci\xF3n\r\nni\xF1o\r\n\xC1RBOL\r\n\x80uro\r\n",
          {Encoding::Windows1252, false},
-         "canci\xC3\xB3n\nni\xC3\xB1o\n\xC3\x81RBOL\n\xE2\x82\xAC" "uro\n"},
-        {"a UTF-8 list with one stray byte", "\xC3\xA1rbol\nni\xC3\xB1o\n\xFF\n",
-         {Encoding::Utf8, false}, "\xC3\xA1rbol\nni\xC3\xB1o\n\xFF\n"},
+         "canci\xC3\xB3n\nni\xC3\xB1o\n\xC3\x81RBOL\n\xE2\x82\xAC"
+         "uro\n"},
+        {"a UTF-8 list with one stray byte",
+         "\xC3\xA1rbol\nni\xC3\xB1o\n\xFF\n",
+         {Encoding::Utf8, false},
+         "\xC3\xA1rbol\nni\xC3\xB1o\n\xFF\n"},
         {"a file of one accented byte", "\xE1", {Encoding::Windows1252, false}, "\xC3\xA1"},
-        {"Windows-1252 holding one valid UTF-8 pair", "Espa\xF1" "a\nA\xC3\xB1o\ncami\xF3n\n",
+        {"Windows-1252 holding one valid UTF-8 pair",
+         "Espa\xF1"
+         "a\nA\xC3\xB1o\ncami\xF3n\n",
          {Encoding::Windows1252, false},
-         "Espa\xC3\xB1" "a\nA\xC3\x83\xC2\xB1o\ncami\xC3\xB3n\n"},
+         "Espa\xC3\xB1"
+         "a\nA\xC3\x83\xC2\xB1o\ncami\xC3\xB3n\n"},
         {"random bytes", randomBytesWithoutNul(4096), {Encoding::Windows1252, false}, {}},
-        {"UTF-16 LE with a mark", "\xFF\xFE" + utf16le("ca\xF1" "a\r\n"),
-         {Encoding::Utf16Le, true}, "ca\xC3\xB1" "a\n"},
-        {"UTF-16 BE with a mark", std::string("\xFE\xFF\0a\0\n\x20\xAC", 8),
-         {Encoding::Utf16Be, true}, "a\n\xE2\x82\xAC"},
+        {"UTF-16 LE with a mark",
+         "\xFF\xFE" + utf16le("ca\xF1"
+                              "a\r\n"),
+         {Encoding::Utf16Le, true},
+         "ca\xC3\xB1"
+         "a\n"},
+        {"UTF-16 BE with a mark",
+         std::string("\xFE\xFF\0a\0\n\x20\xAC", 8),
+         {Encoding::Utf16Be, true},
+         "a\n\xE2\x82\xAC"},
         {"plainly UTF-16 LE", utf16le("uno\ndos\n"), {Encoding::Utf16Le, false}, "uno\ndos\n"},
-        {"plainly UTF-16 BE", std::string("\0u\0n\0o\0\n", 8), {Encoding::Utf16Be, false},
-         "uno\n"},
+        {"plainly UTF-16 BE", std::string("\0u\0n\0o\0\n", 8), {Encoding::Utf16Be, false}, "uno\n"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(lists::detectEncoding(row.bytes, "f.txt", Encoding::Windows1252), row.encoding)
@@ -126,8 +142,9 @@ TEST(EncodingDetection, ShortLegacyListsAndDamagedUtf8) {
          "กัน\n"},
         {"UTF-8 Russian, a continuation byte lost", "кошка\nсобака\nк\xD0т\n",
          Encoding::Windows1251, Encoding::Utf8, "кошка\nсобака\nк\xD0т\n"},
-        {"UTF-8 Polish, two Windows-1250 letters typed in", "żółw\nłódź\nźrebię\ng\xEAsi\nmąka\n\xB3\xB9ka\n",
-         Encoding::Windows1250, Encoding::Utf8, "żółw\nłódź\nźrebię\ng\xEAsi\nmąka\n\xB3\xB9ka\n"},
+        {"UTF-8 Polish, two Windows-1250 letters typed in",
+         "żółw\nłódź\nźrebię\ng\xEAsi\nmąka\n\xB3\xB9ka\n", Encoding::Windows1250, Encoding::Utf8,
+         "żółw\nłódź\nźrebię\ng\xEAsi\nmąka\n\xB3\xB9ka\n"},
         {"UTF-8 cut inside its last letter", "café\nniño\ncami\xC3", Encoding::Windows1252,
          Encoding::Utf8, "café\nniño\ncami\xC3"},
     };
@@ -177,7 +194,11 @@ TEST(EncodingDetection, Utf16WithoutAMarkInAnyScript) {
          Encoding::Utf16Le, "ok \U0001F600\n\U0001F600\n"},
         {"a pair of surrogates, BE", utf16(u"\U0001F600\n", true), Encoding::Utf16Be,
          "\U0001F600\n"},
-        {"a first surrogate alone", utf16(u"привет\n\xD83D" u"мир\n", false), std::nullopt, ""},
+        {"a first surrogate alone",
+         utf16(u"привет\n\xD83D"
+               u"мир\n",
+               false),
+         std::nullopt, ""},
         {"a second surrogate alone", utf16(u"\xDE00привет\n", true), std::nullopt, ""},
         {"a NUL unit", utf16(std::u16string(u"привет\n\0мир\n", 12), false), std::nullopt, ""},
         {"no line break", utf16(u"привет мир", false), std::nullopt, ""},
@@ -185,7 +206,9 @@ TEST(EncodingDetection, Utf16WithoutAMarkInAnyScript) {
     };
     for (const Row& row : rows) {
         if (!row.read) {
-            EXPECT_EQ(failureOf([&] { lists::detectEncoding(row.bytes, "f.txt", Encoding::Windows1251); }),
+            EXPECT_EQ(failureOf([&] {
+                          lists::detectEncoding(row.bytes, "f.txt", Encoding::Windows1251);
+                      }),
                       "Cannot open file f.txt: it holds NUL bytes and is not a text file")
                 << row.name;
             continue;
@@ -229,16 +252,22 @@ TEST(EncodingDetection, NulBytesOutsideUtf16AreRefused) {
 TEST(EncodingDetection, TheLegacyPageIsTheUsersLanguages) {
     const char* const saved = std::getenv("LC_ALL");
     ::setenv("LC_ALL", "pl_PL.UTF-8", 1);
-    const lists::ListDocument file = lists::parseListBytes("\xB3\xF3" "d\x9F\n", "f.txt");
+    const lists::ListDocument file = lists::parseListBytes("\xB3\xF3"
+                                                           "d\x9F\n",
+                                                           "f.txt");
     saved ? ::setenv("LC_ALL", saved, 1) : ::unsetenv("LC_ALL");
     EXPECT_EQ(file.format.encoding, Encoding::Windows1250);
-    EXPECT_EQ(file.text, "\xC5\x82\xC3\xB3" "d\xC5\xBA\n"); // łódź
+    EXPECT_EQ(file.text, "\xC5\x82\xC3\xB3"
+                         "d\xC5\xBA\n"); // łódź
 }
 
 // Every encoding, break and mark: open, then save with no edit, gives the
 // file's bytes; the text is the same letters in each.
 TEST(ListFileEncodings, OpenThenSaveIsByteExactForEveryFormat) {
-    const std::string text = "\xC3\x81rbol\nca\xC3\xB1" "a\n\xE2\x82\xAC" "uro\n\xE2\x80\x9C" "x\xE2\x80\x9D\n";
+    const std::string text = "\xC3\x81rbol\nca\xC3\xB1"
+                             "a\n\xE2\x82\xAC"
+                             "uro\n\xE2\x80\x9C"
+                             "x\xE2\x80\x9D\n";
     for (const Encoding encoding :
          {Encoding::Utf8, Encoding::Utf16Le, Encoding::Utf16Be, Encoding::Windows1252})
         for (const LineBreak lineBreak : {LineBreak::Lf, LineBreak::CrLf})
@@ -268,9 +297,10 @@ TEST(ListFileEncodings, EveryByteOfEveryLegacyPageComesBack) {
             continue;
         const lists::ListDocument file = lists::parseListBytes(bytes, "f", encoding);
         // One character a byte, none of them a stray byte.
-        EXPECT_EQ(std::count_if(file.text.begin(), file.text.end(),
-                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
-                  static_cast<long>(bytes.size()))
+        EXPECT_EQ(
+            std::count_if(file.text.begin(), file.text.end(),
+                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
+            static_cast<long>(bytes.size()))
             << platform::encodingName(encoding);
         EXPECT_EQ(lists::firstUnencodableLine(file.text, Encoding::Utf16Le), std::nullopt)
             << platform::encodingName(encoding);
@@ -282,12 +312,18 @@ TEST(ListFileEncodings, EveryByteOfEveryLegacyPageComesBack) {
 // A file cut anywhere still saves back to the bytes it had.
 TEST(ListFileEncodings, UnpairedUtf16UnitsAndAnOddLastByteComeBack) {
     const std::string rows[] = {
-        std::string("\xFF\xFE" "a\0\x00\xD8\n\0", 8),  // a first unit alone
-        std::string("\xFF\xFE\x00\xDC" "b\0", 6),       // a second unit alone
-        std::string("\xFE\xFF\0a\xD8\x3D", 6),          // cut at the file's end
-        std::string("\xFE\xFF\0a\0\nb", 7),             // an odd ASCII byte last
-        std::string("\xFF\xFE" "a\0\r\0\n\0\xFF", 9),   // an odd high byte last
-        std::string("\xFE\xFF\xD8\x3D\xC1", 5),         // a unit alone, then an odd byte
+        std::string("\xFF\xFE"
+                    "a\0\x00\xD8\n\0",
+                    8), // a first unit alone
+        std::string("\xFF\xFE\x00\xDC"
+                    "b\0",
+                    6),                        // a second unit alone
+        std::string("\xFE\xFF\0a\xD8\x3D", 6), // cut at the file's end
+        std::string("\xFE\xFF\0a\0\nb", 7),    // an odd ASCII byte last
+        std::string("\xFF\xFE"
+                    "a\0\r\0\n\0\xFF",
+                    9),                         // an odd high byte last
+        std::string("\xFE\xFF\xD8\x3D\xC1", 5), // a unit alone, then an odd byte
     };
     for (const std::string& bytes : rows) {
         const lists::ListDocument file = lists::parseListBytes(bytes, "f");
@@ -305,11 +341,12 @@ TEST(ListFileEncodings, ACharacterTheEncodingCannotHoldIsNeverReplaced) {
 
     TempDir dir;
     TempDir::write(dir.file("out.txt"), "previous");
-    EXPECT_EQ(failureOf([&] {
-                  lists::writeListFile(dir.file("out.txt"), text,
-                                       {Encoding::Windows1252, false, LineBreak::CrLf});
-              }),
-              "Line 2: '\xE2\x86\x92' (U+2192), which Windows-1252 cannot hold; nothing was written");
+    EXPECT_EQ(
+        failureOf([&] {
+            lists::writeListFile(dir.file("out.txt"), text,
+                                 {Encoding::Windows1252, false, LineBreak::CrLf});
+        }),
+        "Line 2: '\xE2\x86\x92' (U+2192), which Windows-1252 cannot hold; nothing was written");
     EXPECT_EQ(TempDir::read(dir.file("out.txt")), "previous");
 }
 
@@ -317,7 +354,9 @@ TEST(ListFileEncodings, ACharacterTheEncodingCannotHoldIsNeverReplaced) {
 // back into UTF-16 they go, into UTF-8 they do not. The same bytes read from a
 // UTF-8 file are that file's own and go back as they are.
 TEST(ListFileEncodings, AUnitWithoutItsPairIsNoUtf8) {
-    const std::string bytes("\xFF\xFE" "a\0\n\0\x00\xD8\n\0", 10);
+    const std::string bytes("\xFF\xFE"
+                            "a\0\n\0\x00\xD8\n\0",
+                            10);
     const lists::ListDocument file = lists::parseListBytes(bytes, "f");
     const ListFormat utf8{Encoding::Utf8, false, LineBreak::Lf};
     std::string out;
@@ -355,20 +394,25 @@ TEST(ListFileEncodings, ACharacterIsNamedAsTheUserReadsIt) {
 // The lines of a Windows list and of a UTF-8 list are the same letters.
 TEST(ListFileEncodings, CompareAndSortSeeLettersAcrossEncodings) {
     const platform::Collator spanish("es_ES");
-    const lists::ListDocument windows = lists::parseListBytes("\xC1RBOL\r\nca\xF1" "a\r\n", "a");
-    const lists::ListDocument utf8 = lists::parseListBytes("\xC3\xA1rbol\nCA\xC3\x91" "A\n", "b");
+    const lists::ListDocument windows = lists::parseListBytes("\xC1RBOL\r\nca\xF1"
+                                                              "a\r\n",
+                                                              "a");
+    const lists::ListDocument utf8 = lists::parseListBytes("\xC3\xA1rbol\nCA\xC3\x91"
+                                                           "A\n",
+                                                           "b");
     const lists::ListDocument utf16 =
         lists::parseListBytes("\xFF\xFE" + utf16le("zapato\r\n\xC1RBOL\r\n"), "c");
     const auto lines = [](const lists::ListDocument& d) { return lists::splitLines(d.text).lines; };
-    EXPECT_EQ(testing_support::strings(
-                  lists::compareLists(lists::CompareAction::InBoth, lines(windows), lines(utf8), spanish)),
-              (std::vector<std::string>{"\xC3\x81RBOL", "ca\xC3\xB1" "a"}));
-    EXPECT_EQ(testing_support::strings(
-                  lists::compareLists(lists::CompareAction::InBoth, lines(utf16), lines(windows), spanish)),
+    EXPECT_EQ(testing_support::strings(lists::compareLists(lists::CompareAction::InBoth,
+                                                           lines(windows), lines(utf8), spanish)),
+              (std::vector<std::string>{"\xC3\x81RBOL", "ca\xC3\xB1"
+                                                        "a"}));
+    EXPECT_EQ(testing_support::strings(lists::compareLists(lists::CompareAction::InBoth,
+                                                           lines(utf16), lines(windows), spanish)),
               (std::vector<std::string>{"\xC3\x81RBOL"}));
-    EXPECT_EQ(testing_support::strings(
-                  lists::sortLines(lists::SortOrder::Text, lines(utf16), spanish)),
-              (std::vector<std::string>{"\xC3\x81RBOL", "zapato"}));
+    EXPECT_EQ(
+        testing_support::strings(lists::sortLines(lists::SortOrder::Text, lines(utf16), spanish)),
+        (std::vector<std::string>{"\xC3\x81RBOL", "zapato"}));
 }
 
 } // namespace
@@ -377,11 +421,16 @@ namespace {
 
 TEST(EncodingNames, UsualSpellingsAndTheLanguagesPages) {
     const std::pair<const char*, std::optional<Encoding>> names[] = {
-        {"UTF8", Encoding::Utf8},          {"utf-8", Encoding::Utf8},
-        {"UTF-16LE", Encoding::Utf16Le},   {"utf_16be", Encoding::Utf16Be},
-        {"cp1252", Encoding::Windows1252}, {"Windows-1251", Encoding::Windows1251},
-        {"windows-874", Encoding::Windows874}, {"latin1", std::nullopt},
-        {"cp1259", std::nullopt},          {"", std::nullopt},
+        {"UTF8", Encoding::Utf8},
+        {"utf-8", Encoding::Utf8},
+        {"UTF-16LE", Encoding::Utf16Le},
+        {"utf_16be", Encoding::Utf16Be},
+        {"cp1252", Encoding::Windows1252},
+        {"Windows-1251", Encoding::Windows1251},
+        {"windows-874", Encoding::Windows874},
+        {"latin1", std::nullopt},
+        {"cp1259", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [name, encoding] : names)
         EXPECT_EQ(platform::encodingFromName(name), encoding) << name;

@@ -1,5 +1,5 @@
-#include "lists/ListFile.h"
 #include "lists/ListText.h"
+#include "lists/ListFile.h"
 #include "platform/Progress.h"
 #include "support/Lines.h"
 #include "support/RowName.h"
@@ -70,7 +70,8 @@ TEST(CountLines, CountsTheLinesTheToolsRead) {
         std::string bytes(random() % 40, ' ');
         for (char& c : bytes)
             c = alphabet[random() % alphabet.size()];
-        const lists::ListDocument file = lists::parseListBytes(bytes, "f", platform::Encoding::Utf8);
+        const lists::ListDocument file =
+            lists::parseListBytes(bytes, "f", platform::Encoding::Utf8);
         ASSERT_EQ(lists::countLines(bytes), lists::splitLines(file.text).lines.size())
             << testing::PrintToString(bytes);
         ASSERT_EQ(lists::countLines(file.text), lists::splitLines(file.text).lines.size());
@@ -93,7 +94,8 @@ TEST(LineCounter, CountsPiecesAsTheToolsReadTheWhole) {
             const size_t want =
                 separator == '\0'
                     ? lists::splitLines(bytes, '\0').lines.size()
-                    : lists::splitLines(lists::parseListBytes(bytes, "f", platform::Encoding::Utf8).text)
+                    : lists::splitLines(
+                          lists::parseListBytes(bytes, "f", platform::Encoding::Utf8).text)
                           .lines.size();
             lists::LineCounter whole(separator);
             whole.feed(bytes);

@@ -1,6 +1,6 @@
+#include "lists/ListTools.h"
 #include "lists/CompareOptions.h"
 #include "lists/ListFile.h"
-#include "lists/ListTools.h"
 #include "lists/Sort.h"
 #include "platform/Collator.h"
 #include "support/Lines.h"
@@ -87,8 +87,9 @@ TEST(ListTools, EachToolGivesItsLines) {
 
 TEST(ListTools, NaturalOrderTakesNumbersByTheirValue) {
     const platform::CollatorOptions numeric{false, true};
-    EXPECT_EQ(applied(ListTool::NaturalOrder, {"img10", "img2", "Img1", "img02b"}, "es_ES", numeric),
-              (L{"Img1", "img2", "img02b", "img10"}));
+    EXPECT_EQ(
+        applied(ListTool::NaturalOrder, {"img10", "img2", "Img1", "img02b"}, "es_ES", numeric),
+        (L{"Img1", "img2", "img02b", "img10"}));
     EXPECT_EQ(
         applied(ListTool::NaturalDescending, {"img10", "img2", "Img1", "IMG2"}, "es_ES", numeric),
         (L{"img10", "img2", "IMG2", "Img1"}));
@@ -122,8 +123,9 @@ TEST(ListTools, SortedDistinctIsTheSortedListOfTheFirstOfEachSet) {
     // pieces a line give a list of many repeats, which sheds them before its
     // sort; three give one of mostly distinct lines, whose sort finds them.
     const std::vector<std::string> pieces = {
-        "casa", "Casa", "CASA", "c\xC3\xA1sa", "ca\xCC\x81sa", "\xE0\xB8\x81\xE0\xB8\xB2",
-        "\xFF", "\xFFx", "", " ", "img2", "img02", "\xC3\x9F", "ss", "a-b", "ab"};
+        "casa",     "Casa",  "CASA", "c\xC3\xA1sa", "ca\xCC\x81sa", "\xE0\xB8\x81\xE0\xB8\xB2",
+        "\xFF",     "\xFFx", "",     " ",           "img2",         "img02",
+        "\xC3\x9F", "ss",    "a-b",  "ab"};
     for (const std::string locale : {"es_ES", "", "tr", "th_TH"}) {
         for (const platform::CollatorOptions options :
              {platform::CollatorOptions{}, platform::CollatorOptions{true, false}}) {
@@ -156,8 +158,9 @@ TEST(ListTools, SortedBySetSizeKeepsWhatTheToolsKeepOfTheSortedList) {
     // accents, a combining accent, leading zeros under natural order), with
     // lines that have no cheap form; a set may end the list.
     const std::vector<std::string> pieces = {
-        "casa", "Casa", "c\xC3\xA1sa", "ca\xCC\x81sa", "\xE0\xB8\x81\xE0\xB8\xB2", "\xFF",
-        "",     " ",    "img2",       "img02",        "\xC3\x9F",                 "ss"};
+        "casa",     "Casa", "c\xC3\xA1sa", "ca\xCC\x81sa", "\xE0\xB8\x81\xE0\xB8\xB2",
+        "\xFF",     "",     " ",           "img2",         "img02",
+        "\xC3\x9F", "ss"};
     for (const std::string locale : {"es_ES", "", "th_TH"}) {
         for (const platform::CollatorOptions options :
              {platform::CollatorOptions{}, platform::CollatorOptions{true, false},

@@ -184,9 +184,8 @@ void expectAStableSortOnKeys(const Lines& input, const platform::Collator& colla
                 mode, views(input), collator, nullptr,
                 descending ? lists::Direction::Descending : lists::Direction::Ascending, &equal));
             ASSERT_EQ(result.size(), input.size());
-            EXPECT_TRUE(result == expected)
-                << "reversed " << (mode == reversed) << ", descending " << descending << ", "
-                << what;
+            EXPECT_TRUE(result == expected) << "reversed " << (mode == reversed) << ", descending "
+                                            << descending << ", " << what;
             // Each place is marked equal to the one before exactly when their keys are.
             ASSERT_EQ(equal.size(), input.size());
             size_t wrongMarks = 0;
@@ -215,8 +214,8 @@ void expectAStableSortOnKeysComputedOneByOne(const std::vector<std::string>& pie
         for (uint32_t k = next() % 6; k > 0; --k)
             line += pieces[next() % pieces.size()];
 
-    expectAStableSortOnKeys(input, collator, "start " + start + ", numeric " +
-                                                  std::to_string(options.numeric));
+    expectAStableSortOnKeys(input, collator,
+                            "start " + start + ", numeric " + std::to_string(options.numeric));
 }
 
 TEST(SortLinesLarge, MatchesAStableSortOnKeysComputedOneByOne) {
@@ -242,8 +241,10 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareLongBeginnings) {
     // Beginnings as long as a key's inline bytes and longer, around which
     // lines differ in their letters, their accents or their letter case only.
     for (const std::string start : {"abcdefghijklmnop", "Calle de la montaña "})
-        expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "b", "n", "ñ", " ", "-", "1"}, start);
-    expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "n", "ñ", "\xff"}, "Calle de la montaña ");
+        expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "b", "n", "ñ", " ", "-", "1"},
+                                                start);
+    expectAStableSortOnKeysComputedOneByOne({"a", "A", "á", "n", "ñ", "\xff"},
+                                            "Calle de la montaña ");
 }
 
 TEST(SortLinesLarge, MatchesAStableSortOnKeysWhenLinesShareAMillionCharacters) {
@@ -273,7 +274,8 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhereTheBucketsOfTheFirstBytesDoNot
     };
     const size_t n = 50000;
     const std::string alphabet = "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz";
-    const std::vector<std::string> sameLetters = {"casa", "Casa", "CASA", "c\xC3\xA1sa", "C\xC3\xA1sa"};
+    const std::vector<std::string> sameLetters = {"casa", "Casa", "CASA", "c\xC3\xA1sa",
+                                                  "C\xC3\xA1sa"};
     struct Case {
         const char* name;
         std::function<std::string(size_t)> line;
@@ -282,7 +284,9 @@ TEST(SortLinesLarge, MatchesAStableSortOnKeysWhereTheBucketsOfTheFirstBytesDoNot
         {"all lines empty", [](size_t) { return std::string(); }},
         {"all heads equal", [&](size_t) { return sameLetters[next() % sameLetters.size()]; }},
         {"empty lines among others",
-         [&](size_t i) { return i % 3 == 0 ? std::string() : alphabet.substr(next() % 26, next() % 5); }},
+         [&](size_t i) {
+             return i % 3 == 0 ? std::string() : alphabet.substr(next() % 26, next() % 5);
+         }},
         {"one bucket, lines parting far in",
          [&](size_t) {
              std::string line(40, 'a');

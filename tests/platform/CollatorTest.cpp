@@ -1,6 +1,6 @@
 #include "platform/Collator.h"
-#include "support/RowName.h"
 #include "platform/LocaleName.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 

@@ -48,8 +48,8 @@ TEST_P(EqualityForms, TellLinesEqualExactlyAsTheSortKeysDo) {
     std::vector<char32_t> simple;
     std::vector<std::string> forms, keys;
     for (char32_t c = 1; c < 0x2150; ++c)
-        if (const auto f = form(collator, utf8(c)); f && collator.writeSimpleEqualityForm(
-                                                             utf8(c), std::string(8, ' ').data())) {
+        if (const auto f = form(collator, utf8(c));
+            f && collator.writeSimpleEqualityForm(utf8(c), std::string(8, ' ').data())) {
             simple.push_back(c);
             forms.push_back(*f);
             keys.push_back(collator.sortKey(utf8(c)));
@@ -114,16 +114,24 @@ TEST(EqualityForm, ExistsExactlyForLinesEqualToSimpleLines) {
     const Row rows[] = {
         {"Pingüino ÁRBOL 1ª, 4º dcha.", "pingüino árbol 1ª, 4º DCHA."},
         {"", ""},
-        {"\xE2\x80\x9C" "comillas" "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC",
-         "\xE2\x80\x9C" "COMILLAS" "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC"}, // punctuation, currency
-        {"cafe\xCC\x81", "café"},              // a combining accent
-        {"stra\xC3\x9F" "e", nullptr},        // ß: two letters, one with a weight of its own
-        {"soft\xC2\xAD" "hyphen", "softhyphen"}, // ignorable
+        {"\xE2\x80\x9C"
+         "comillas"
+         "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC",
+         "\xE2\x80\x9C"
+         "COMILLAS"
+         "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC"}, // punctuation, currency
+        {"cafe\xCC\x81", "café"},                     // a combining accent
+        {"stra\xC3\x9F"
+         "e",
+         nullptr}, // ß: two letters, one with a weight of its own
+        {"soft\xC2\xAD"
+         "hyphen",
+         "softhyphen"},                        // ignorable
         {"\xEF\xAC\x81n", "FIN"},              // a ligature
-        {"a\xC3", nullptr},                     // invalid UTF-8
-        {"\xE6\x97\xA5\xE6\x9C\xAC", nullptr},  // Han
-        {"\xF0\x9F\x98\x80", nullptr},           // beyond the Basic Multilingual Plane
-        {"e\xCC\x81\xCC\x81", nullptr},          // two accents, where no letter has both
+        {"a\xC3", nullptr},                    // invalid UTF-8
+        {"\xE6\x97\xA5\xE6\x9C\xAC", nullptr}, // Han
+        {"\xF0\x9F\x98\x80", nullptr},         // beyond the Basic Multilingual Plane
+        {"e\xCC\x81\xCC\x81", nullptr},        // two accents, where no letter has both
     };
     for (const auto& [line, equal] : rows) {
         const auto got = form(spanish, line);
@@ -161,17 +169,54 @@ TEST_P(LookupKeys, TellMixedLinesEqualExactlyAsTheSortKeysDo) {
     // Pieces of lines: simple characters, and characters that are not simple
     // but may make a line equal to a simple one (accents, ß, a ligature,
     // ignorables), or not (Han, an emoji, invalid bytes).
-    const std::vector<std::string> pieces = {
-        "a", "A", "e", "\xC3\xA9", "s", "ss", "S", "i", "I", "\xC4\xB1", "n", "\xC3\xB1", "l",
-        "\xC2\xB7", "c", "h", "f", "fi", " ", "-", "\xE2\x82\xAC", "\xE2\x80\x94", "\xE2\x80\x9C",
-        "\xCE\xB1", "\xD0\x96", "\xD0\xB6",
-        "\xCC\x81", "\xCC\x83", "\xC3\x9F", "\xEF\xAC\x81", "\xC2\xAD", "\xE2\x80\x8B",
-        "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\xC3", "\xE2\x80"};
+    const std::vector<std::string> pieces = {"a",
+                                             "A",
+                                             "e",
+                                             "\xC3\xA9",
+                                             "s",
+                                             "ss",
+                                             "S",
+                                             "i",
+                                             "I",
+                                             "\xC4\xB1",
+                                             "n",
+                                             "\xC3\xB1",
+                                             "l",
+                                             "\xC2\xB7",
+                                             "c",
+                                             "h",
+                                             "f",
+                                             "fi",
+                                             " ",
+                                             "-",
+                                             "\xE2\x82\xAC",
+                                             "\xE2\x80\x94",
+                                             "\xE2\x80\x9C",
+                                             "\xCE\xB1",
+                                             "\xD0\x96",
+                                             "\xD0\xB6",
+                                             "\xCC\x81",
+                                             "\xCC\x83",
+                                             "\xC3\x9F",
+                                             "\xEF\xAC\x81",
+                                             "\xC2\xAD",
+                                             "\xE2\x80\x8B",
+                                             "\xE6\x97\xA5",
+                                             "\xF0\x9F\x98\x80",
+                                             "\xC3",
+                                             "\xE2\x80"};
     std::mt19937 random(11);
     std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 5);
-    std::vector<std::string> lines = {"", "strasse", "STRASSE", "stra\xC3\x9F" "e", "caf\xC3\xA9",
-                                      "cafe\xCC\x81", "fin", "\xEF\xAC\x81n"};
+    std::vector<std::string> lines = {"",
+                                      "strasse",
+                                      "STRASSE",
+                                      "stra\xC3\x9F"
+                                      "e",
+                                      "caf\xC3\xA9",
+                                      "cafe\xCC\x81",
+                                      "fin",
+                                      "\xEF\xAC\x81n"};
     for (int round = 0; round < 400; ++round) {
         std::string line;
         for (int n = length(random); n > 0; --n)

@@ -65,18 +65,74 @@ TEST_P(OrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
     // swapped, one left out or added, the case of a letter changed), and words
     // of real languages whose accents and letters order differently by locale.
     std::vector<std::string> lines = {
-        "",         "casa",   "Casa",    "cas",      "casa ",    "árbol",    "arbol",
-        "arbusto",  "ñu",     "nz",      "oso",      "côte",     "coté",     "côté",
-        "cote",     "Straße", "Strasse", "çay",      "cay",      "ılık",     "ilik",
-        "İstanbul", "Ärger",  "Aerger",  "Zürich",   "Zurich",   "chata",    "hrad",
-        "cukr",     "čaj",    "řeka",    "Åse",      "Aase",     "Øl",       "ol",
-        "æble",     "cz",     "csak",    "dzsungel", "1ª calle", "4º dcha.", "a-b",
-        "a b",      "ab",     "O'Brien", "obrien",   "10",       "9",        "e-mail",
+        "",
+        "casa",
+        "Casa",
+        "cas",
+        "casa ",
+        "árbol",
+        "arbol",
+        "arbusto",
+        "ñu",
+        "nz",
+        "oso",
+        "côte",
+        "coté",
+        "côté",
+        "cote",
+        "Straße",
+        "Strasse",
+        "çay",
+        "cay",
+        "ılık",
+        "ilik",
+        "İstanbul",
+        "Ärger",
+        "Aerger",
+        "Zürich",
+        "Zurich",
+        "chata",
+        "hrad",
+        "cukr",
+        "čaj",
+        "řeka",
+        "Åse",
+        "Aase",
+        "Øl",
+        "ol",
+        "æble",
+        "cz",
+        "csak",
+        "dzsungel",
+        "1ª calle",
+        "4º dcha.",
+        "a-b",
+        "a b",
+        "ab",
+        "O'Brien",
+        "obrien",
+        "10",
+        "9",
+        "e-mail",
         // Punctuation, currency and other scripts; lines that are not simple
         // but equal simple ones; lines equal to none.
-        "\xE2\x82\xAC 5", "$ 5", "\xE2\x80\x94 x", "- x", "\xE2\x80\x9Cx\xE2\x80\x9D", "\"x\"",
-        "\xCE\xB1\xCE\xB2", "\xD0\xB6\xD1\x83\xD0\xBA", "cafe\xCC\x81", "soft\xC2\xAD" "hyphen",
-        "softhyphen", "\xEF\xAC\x81n", "fin", "\xE6\x97\xA5", "stra\xC3\x9F" "e",
+        "\xE2\x82\xAC 5",
+        "$ 5",
+        "\xE2\x80\x94 x",
+        "- x",
+        "\xE2\x80\x9Cx\xE2\x80\x9D",
+        "\"x\"",
+        "\xCE\xB1\xCE\xB2",
+        "\xD0\xB6\xD1\x83\xD0\xBA",
+        "cafe\xCC\x81",
+        "soft\xC2\xAD"
+        "hyphen",
+        "softhyphen",
+        "\xEF\xAC\x81n",
+        "fin",
+        "\xE6\x97\xA5",
+        "stra\xC3\x9F"
+        "e",
     };
     std::mt19937 random(5);
     std::uniform_int_distribution<size_t> pick(0, simple.size() - 1);
@@ -170,20 +226,47 @@ TEST_P(NumericOrderKeys, OrderLinesExactlyAsTheSortKeysDo) {
         Kind kind;
     };
     std::vector<Piece> pieces = {
-        {"a", Letter}, {"B", Letter}, {"\xC3\xA9", Letter}, {"\xC3\xB1", Letter}, {"z", Letter},
-        {"\xC3\x89", Letter}, {"\xC3\xB6", Letter}, {"e\xCC\x81", Letter}, {" ", Letter},
-        {"-", Letter}, {".", Letter}, {"_", Letter}, {"/", Letter}, {"\xE2\x82\xAC", Letter},
+        {"a", Letter},
+        {"B", Letter},
+        {"\xC3\xA9", Letter},
+        {"\xC3\xB1", Letter},
+        {"z", Letter},
+        {"\xC3\x89", Letter},
+        {"\xC3\xB6", Letter},
+        {"e\xCC\x81", Letter},
+        {" ", Letter},
+        {"-", Letter},
+        {".", Letter},
+        {"_", Letter},
+        {"/", Letter},
+        {"\xE2\x82\xAC", Letter},
         {"\xC2\xAA", Letter},
-        {"0", Number}, {"00", Number}, {"1", Number}, {"2", Number}, {"9", Number},
-        {"10", Number}, {"007", Number}, {"73", Number}, {"74", Number}, {"100", Number},
-        {"10233", Number}, {"10234", Number}, {"1042489", Number}, {"1042490", Number},
+        {"0", Number},
+        {"00", Number},
+        {"1", Number},
+        {"2", Number},
+        {"9", Number},
+        {"10", Number},
+        {"007", Number},
+        {"73", Number},
+        {"74", Number},
+        {"100", Number},
+        {"10233", Number},
+        {"10234", Number},
+        {"1042489", Number},
+        {"1042490", Number},
         // Superscripts and subscripts weigh as digits do outside numbers.
-        {"\xC2\xB2", Number}, {"\xC2\xB9", Number}, {"\xE2\x81\xB0", Number},
+        {"\xC2\xB2", Number},
+        {"\xC2\xB9", Number},
+        {"\xE2\x81\xB0", Number},
         {"\xE2\x82\x83", Number},
         // Digits of other scripts make numbers too, but take sort keys; so do a
         // fraction and a circled digit.
-        {"\xD9\xA3", OtherDigits}, {"\xEF\xBC\x93", OtherDigits}, {"\xE0\xA5\xA9", OtherDigits},
-        {"\xC2\xBD", OtherDigits}, {"\xE2\x91\xA1", OtherDigits},
+        {"\xD9\xA3", OtherDigits},
+        {"\xEF\xBC\x93", OtherDigits},
+        {"\xE0\xA5\xA9", OtherDigits},
+        {"\xC2\xBD", OtherDigits},
+        {"\xE2\x91\xA1", OtherDigits},
     };
     // Long runs: past 20 digits, around a segment's 254, past two segments.
     for (const size_t count : {21, 25, 253, 254, 255, 300, 508, 509}) {
@@ -289,10 +372,13 @@ TEST(OrderKey, ReadsTheLineEitherWayAndLeavesOutWhatItCannotWeigh) {
     const Row rows[] = {
         {"Pingüino ÁRBOL 1ª, 4º dcha.", true, true},
         {"", true, true},
-        {"\xE2\x80\x9C" "comillas" "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC", true, true},
-        {"a\xC3", false, false},                          // invalid UTF-8
-        {"\xE6\x97\xA5", false, false},                  // Han
-        {"cafe\xCC\x81", true, false}, // an accent, which read from the right stands first
+        {"\xE2\x80\x9C"
+         "comillas"
+         "\xE2\x80\x9D \xE2\x80\x94 5 \xE2\x82\xAC",
+         true, true},
+        {"a\xC3", false, false},        // invalid UTF-8
+        {"\xE6\x97\xA5", false, false}, // Han
+        {"cafe\xCC\x81", true, false},  // an accent, which read from the right stands first
     };
     for (const auto& [line, forward, reversed] : rows) {
         EXPECT_EQ(orderKey(spanish, line).has_value(), forward) << line;

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
-#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST(Parallel, RunsEveryRangeWhenNoThreadCanStart) {
         setrlimit(RLIMIT_AS, &limit);
         std::atomic<size_t> done{0};
         try {
-            platform::forEachRange(n, [&](size_t, size_t begin, size_t end) { done += end - begin; });
+            platform::forEachRange(n,
+                                   [&](size_t, size_t begin, size_t end) { done += end - begin; });
         } catch (...) {
             _exit(2);
         }

@@ -17,9 +17,9 @@
 
 namespace {
 
-int fchmodError = 0;       // errno for the next fchmod; 0 lets it through
-int folderSyncError = 0;   // errno for an fsync of a directory; 0 lets it through
-std::string watchedFile;   // read at each fsync of a directory
+int fchmodError = 0;     // errno for the next fchmod; 0 lets it through
+int folderSyncError = 0; // errno for an fsync of a directory; 0 lets it through
+std::string watchedFile; // read at each fsync of a directory
 std::string seenAtFolderSync;
 int folderSyncs = 0;
 

@@ -1,5 +1,5 @@
-#include "platform/QtText.h"
 #include "platform/TextCodec.h"
+#include "platform/QtText.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,9 @@ TEST(TextCodecProperty, EncodedSizeIsTheSizeOfAnyUtf16TextsBytes) {
     // Text no decoding gave too: stray surrogates of both halves, a pair cut
     // by the end, low surrogates below the escaped bytes.
     std::mt19937 random(11);
-    const char16_t units[] = {u'a', u'\r', 0x7F, 0x80, 0x7FF, 0x800, 0xD7FF, 0xD800, 0xDBFF,
-                              0xDC00, 0xDC7F, 0xDC80, 0xDCFF, 0xDD00, 0xDFFF, 0xE000, 0xFFFF};
+    const char16_t units[] = {u'a',   u'\r',  0x7F,   0x80,   0x7FF,  0x800,
+                              0xD7FF, 0xD800, 0xDBFF, 0xDC00, 0xDC7F, 0xDC80,
+                              0xDCFF, 0xDD00, 0xDFFF, 0xE000, 0xFFFF};
     std::uniform_int_distribution<size_t> pick(0, std::size(units) - 1), length(0, 24);
     for (int round = 0; round < 2000; ++round) {
         std::u16string text;

@@ -241,20 +241,22 @@ TEST(SessionFile, KeepingAsideMovesTheFileToTheFirstFreeName) {
 // A session written on Windows holds its names in the ANSI page, or in UTF-16
 // from an editor: the names read as letters and the file goes back as it came.
 TEST(SessionFile, IsReadInItsEncodingAndWrittenBackInIt) {
-    const std::string utf8Names = "Ra\xC3\xADz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xC3\xB1o\r\n" + separator +
-                                  "\r\nCami\xC3\xB3n\r\n";
+    const std::string utf8Names = "Ra\xC3\xADz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xC3\xB1o\r\n" +
+                                  separator + "\r\nCami\xC3\xB3n\r\n";
     struct Row {
         const char* name;
         std::string bytes;
         lists::DetectedEncoding encoding;
     };
     std::string utf16;
-    for (const char c : "Ra\xEDz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xF1o\r\n*-*-*-*-*-*-*-*-*-*-*\r\nCami\xF3n\r\n")
+    for (const char c :
+         "Ra\xEDz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xF1o\r\n*-*-*-*-*-*-*-*-*-*-*\r\nCami\xF3n\r\n")
         if (c != '\0')
             utf16 += std::string{c, '\0'};
     const Row rows[] = {
         {"UTF-8", utf8Names, {}},
-        {"Windows-1252", "Ra\xEDz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xF1o\r\n" + separator + "\r\nCami\xF3n\r\n",
+        {"Windows-1252",
+         "Ra\xEDz\r\n\r\n\r\n\r\n\r\n\r\n\r\nA\xF1o\r\n" + separator + "\r\nCami\xF3n\r\n",
          {platform::Encoding::Windows1252, false}},
         {"UTF-16 LE with a mark", "\xFF\xFE" + utf16, {platform::Encoding::Utf16Le, true}},
     };
@@ -283,11 +285,26 @@ TEST(SessionFile, ANameTheLegacyPageCannotHoldIsWrittenInUtf8AndReadBackSo) {
         std::string bytes;
     };
     const Row rows[] = {
-        {"a\xE2\x86\x92" "b", "a\xE2\x86\x92" "b\r\n"},
+        {"a\xE2\x86\x92"
+         "b",
+         "a\xE2\x86\x92"
+         "b\r\n"},
         // More runs with stray bytes than without: read as a legacy page, but for the mark.
-        {"a\xE2\x86\x92" "b\xDA\xFF" "c\xFF", "\xEF\xBB\xBF" "a\xE2\x86\x92" "b\xDA\xFF" "c\xFF\r\n"},
-        {"a\xE2\x86\x92" "b\xDA\xFF", "a\xE2\x86\x92" "b\xDA\xFF\r\n"},
-        {"\xEF\xBB\xBF" "a\xE2\x86\x92", "\xEF\xBB\xBF\xEF\xBB\xBF" "a\xE2\x86\x92\r\n"},
+        {"a\xE2\x86\x92"
+         "b\xDA\xFF"
+         "c\xFF",
+         "\xEF\xBB\xBF"
+         "a\xE2\x86\x92"
+         "b\xDA\xFF"
+         "c\xFF\r\n"},
+        {"a\xE2\x86\x92"
+         "b\xDA\xFF",
+         "a\xE2\x86\x92"
+         "b\xDA\xFF\r\n"},
+        {"\xEF\xBB\xBF"
+         "a\xE2\x86\x92",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\xE2\x86\x92\r\n"},
     };
     for (const Row& row : rows) {
         TempDir dir;

@@ -341,12 +341,14 @@ const OfferedList& offeredList() {
             l.text += text;
             l.bytes += bytes;
         };
-        add(QString(65535, QLatin1Char('a')) + QStringLiteral("\r\n"), std::string(65535, 'a') + "\n");
+        add(QString(65535, QLatin1Char('a')) + QStringLiteral("\r\n"),
+            std::string(65535, 'a') + "\n");
         add(QString(65535, QLatin1Char('b')) + QString::fromUtf8("\xF0\x9F\x98\x80\r\n"),
             std::string(65535, 'b') + "\xF0\x9F\x98\x80\n");
         for (int i = 0; l.text.size() < (qsizetype{3} << 19); ++i) {
             const std::string n = std::to_string(i);
-            add(QString::fromUtf8("ñandú " + n + " \xE2\x82\xAC\r\n"), "ñandú " + n + " \xE2\x82\xAC\n");
+            add(QString::fromUtf8("ñandú " + n + " \xE2\x82\xAC\r\n"),
+                "ñandú " + n + " \xE2\x82\xAC\n");
             if (i % 1000 == 0)
                 add(QString(QChar(0xDCFF)) + QStringLiteral("x\rr\r\n"), "\xFFx\nr\n");
         }
@@ -369,8 +371,10 @@ TEST_F(ListAreaClipboard, ALargeTextFromAnotherProgramKeepsEveryByteAndOneUndoTa
         else
             area.paste();
         expectSameBytes(area.text(), "ant" + list.bytes + "SPU\xC3\x89S");
-        EXPECT_EQ(area.SendScintilla(Sci::SCI_GETCURRENTPOS), static_cast<long>(3 + list.bytes.size()));
-        EXPECT_EQ(area.lineCount(), static_cast<size_t>(std::count(list.bytes.begin(), list.bytes.end(), '\n') + 1));
+        EXPECT_EQ(area.SendScintilla(Sci::SCI_GETCURRENTPOS),
+                  static_cast<long>(3 + list.bytes.size()));
+        EXPECT_EQ(area.lineCount(),
+                  static_cast<size_t>(std::count(list.bytes.begin(), list.bytes.end(), '\n') + 1));
         area.undo();
         EXPECT_EQ(area.text(), before) << "by key " << byKey;
         area.redo();
