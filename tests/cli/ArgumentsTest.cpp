@@ -53,8 +53,12 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
          {"sort", "-oout", "x"},
          {Tool::Sort, {}, false, "", "", L{"x"}, "out", {}, {}, {}}},
         {"sort", {"sort", "x"}, {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
-        {"reversed", {"sort", "x", "--reversed"}, {Tool::Sort, {}, true, "", "", L{"x"}, {}, {}, {}, {}}},
-        {"reversed short", {"sort", "-r", "-"}, {Tool::Sort, {}, true, "", "", L{"-"}, {}, {}, {}, {}}},
+        {"reversed",
+         {"sort", "x", "--reversed"},
+         {Tool::Sort, {}, true, "", "", L{"x"}, {}, {}, {}, {}}},
+        {"reversed short",
+         {"sort", "-r", "-"},
+         {Tool::Sort, {}, true, "", "", L{"-"}, {}, {}, {}, {}}},
         {"affix",
          {"affix", "--prefix", "<li>", "--suffix", "</li>", "x"},
          {Tool::Affix, {}, false, "<li>", "</li>", L{"x"}, {}, {}, {}, {}}},
@@ -72,8 +76,16 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
          {Tool::Sort, {}, false, "", "", L{"--reversed"}, {}, {}, {}, {}}},
         {"encodings",
          {"sort", "--encoding", "CP1252", "--output-encoding=utf-16le-bom", "x"},
-         {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, platform::Encoding::Windows1252,
-          cli::OutputEncoding{platform::Encoding::Utf16Le, true}}},
+         {Tool::Sort,
+          {},
+          false,
+          "",
+          "",
+          L{"x"},
+          {},
+          {},
+          platform::Encoding::Windows1252,
+          platform::TextEncoding{platform::Encoding::Utf16Le, true}}},
         {"auto finds each list's encoding",
          {"sort", "--encoding", "utf-8", "--encoding", "auto", "x"},
          {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
@@ -96,12 +108,7 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
         EXPECT_EQ(c.output, row.want.output) << row.name;
         EXPECT_EQ(c.locale, row.want.locale) << row.name;
         EXPECT_EQ(c.encoding, row.want.encoding) << row.name;
-        EXPECT_EQ(c.outputEncoding.has_value(), row.want.outputEncoding.has_value()) << row.name;
-        if (c.outputEncoding && row.want.outputEncoding) {
-            EXPECT_EQ(c.outputEncoding->encoding, row.want.outputEncoding->encoding) << row.name;
-            EXPECT_EQ(c.outputEncoding->byteOrderMark, row.want.outputEncoding->byteOrderMark)
-                << row.name;
-        }
+        EXPECT_EQ(c.outputEncoding, row.want.outputEncoding) << row.name;
     }
 }
 
