@@ -18,12 +18,12 @@ void addEncodingMenu(QMenu& menu, const EncodingChoices& choices) {
         for (const bool mark : {false, true}) {
             if (mark && !marks)
                 continue;
-            QAction* action = encodings->addAction(
-                platform::toQString(lists::describeEncoding(encoding, mark)),
-                [saveIn = choices.saveIn, encoding, mark] { saveIn(encoding, mark); });
+            const platform::TextEncoding choice{encoding, mark};
+            QAction* action =
+                encodings->addAction(platform::toQString(lists::describeEncoding(choice)),
+                                     [saveIn = choices.saveIn, choice] { saveIn(choice); });
             action->setCheckable(true);
-            action->setChecked(choices.current.encoding == encoding &&
-                               choices.current.byteOrderMark == mark);
+            action->setChecked(platform::TextEncoding(choices.current) == choice);
             group->addAction(action);
         }
     }

@@ -15,7 +15,7 @@ namespace app {
 struct EncodingChoices {
     lists::ListFormat current;
     bool canReopen = false; // a file was opened into the area
-    std::function<void(platform::Encoding, bool byteOrderMark)> saveIn;
+    std::function<void(const platform::TextEncoding&)> saveIn;
     std::function<void(platform::Encoding)> reopenAs;
 };
 

@@ -265,8 +265,7 @@ void ListPane::save() {
             if (format.encoding != platform::Encoding::Utf8 &&
                 !context_.dialogs.ask(utf8FallbackQuestion(format.encoding)))
                 return;
-            format.encoding = platform::Encoding::Utf8;
-            format.byteOrderMark = true;
+            format = {{platform::Encoding::Utf8, true}, format.lineBreak};
             started.start(); // the question's time is not the save's
             if (!write([&](platform::Progress& progress) {
                     lists::writeListFile(path, list, format, &progress, readEncoding_);
@@ -279,11 +278,8 @@ void ListPane::save() {
 
 void ListPane::addEncodingEntries(QMenu& menu) {
     addEncodingMenu(menu, {format_, !openedPath_.empty(),
-                           [this](platform::Encoding encoding, bool byteOrderMark) {
-                               lists::ListFormat format = format_;
-                               format.encoding = encoding;
-                               format.byteOrderMark = byteOrderMark;
-                               setFormat(format);
+                           [this](const platform::TextEncoding& encoding) {
+                               setFormat({encoding, format_.lineBreak});
                            },
                            [this](platform::Encoding encoding) {
                                const std::string path = openedPath_;

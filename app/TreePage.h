@@ -56,7 +56,7 @@ class TreePage : public QWidget {
     // The session file was there but could not be read: it is not the
     // template's to overwrite.
     bool keepUnreadSession_ = false;
-    lists::DetectedEncoding sessionEncoding_; // the session file's; UTF-8 when new
+    platform::TextEncoding sessionEncoding_; // the session file's; UTF-8 when new
 
     QGroupBox* rootBox_;                        // GroupBox1
     QComboBox* volumeBox_;                      // DriveComboBox1

@@ -343,7 +343,7 @@ std::string optionHelp(Tool tool) {
     return text;
 }
 
-std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
+std::optional<platform::TextEncoding> outputEncodingFromName(std::string_view name) {
     std::string_view base = name;
     bool mark = false;
     for (std::string_view suffix : {"-bom", "-BOM"})
@@ -354,7 +354,7 @@ std::optional<OutputEncoding> outputEncodingFromName(std::string_view name) {
     const std::optional<platform::Encoding> encoding = platform::encodingFromName(base);
     if (!encoding || (mark && platform::byteOrderMark(*encoding).empty()))
         return std::nullopt;
-    return OutputEncoding{*encoding, mark};
+    return platform::TextEncoding{*encoding, mark};
 }
 
 const char* toolName(Tool tool) {

@@ -21,23 +21,17 @@ enum class Keep { All, Unique, Repeated };
 // The list name that stands for standard input.
 inline constexpr const char* standardInputName = "-";
 
-// The encoding a result is written in, with or without a byte-order mark.
-struct OutputEncoding {
-    platform::Encoding encoding = platform::Encoding::Utf8;
-    bool byteOrderMark = false;
-};
-
 struct Command {
     Tool tool = Tool::Compare;
     lists::CompareAction action = lists::CompareAction::OnlyInFirst; // compare
     bool reversed = false;                                           // sort
     std::string prefix;                                              // affix
     std::string suffix;                                              // affix
-    std::vector<std::string> lists;               // file names; "-" reads standard input
-    std::optional<std::string> output;            // a file, instead of standard output
-    std::optional<std::string> locale;            // instead of the environment's
-    std::optional<platform::Encoding> encoding;   // of the lists; nothing: found in each
-    std::optional<OutputEncoding> outputEncoding; // nothing: the first list's
+    std::vector<std::string> lists;                       // file names; "-" reads standard input
+    std::optional<std::string> output;                    // a file, instead of standard output
+    std::optional<std::string> locale;                    // instead of the environment's
+    std::optional<platform::Encoding> encoding;           // of the lists; nothing: found in each
+    std::optional<platform::TextEncoding> outputEncoding; // nothing: the first list's
     bool trim = false;          // compare, dedupe: spaces at the ends do not count
     bool ignoreBlank = false;   // compare, dedupe: blank lines are in no list
     bool caseSensitive = false; // compare, dedupe, sort
@@ -78,7 +72,7 @@ Arguments parseArguments(int argc, const char* const argv[]);
 
 // An encoding's command-line name ("utf-8", "windows-1252"); with the
 // byte-order mark, the name followed by "-bom".
-std::optional<OutputEncoding> outputEncodingFromName(std::string_view name);
+std::optional<platform::TextEncoding> outputEncodingFromName(std::string_view name);
 
 // The long names of the options a tool takes ("--output", ...), from the one
 // table the parser reads, so that the man page can be held to it.

@@ -49,8 +49,8 @@ std::string readInput(const Input& input, const Command& command) {
     return bytes;
 }
 
-lists::DetectedEncoding inputEncoding(const Input& input, const Command& command,
-                                      std::optional<std::string>& held) {
+platform::TextEncoding inputEncoding(const Input& input, const Command& command,
+                                     std::optional<std::string>& held) {
     if (!input.rereadable()) {
         held = readInput(input, command);
         return command.encoding ? lists::chosenEncoding(*command.encoding, *held)

@@ -44,8 +44,8 @@ std::string readInput(const Input& input, const Command& command);
 // is read through first (only its start when the command names the encoding)
 // and rewound; other input, which cannot be read twice, is read whole into
 // held.
-lists::DetectedEncoding inputEncoding(const Input& input, const Command& command,
-                                      std::optional<std::string>& held);
+platform::TextEncoding inputEncoding(const Input& input, const Command& command,
+                                     std::optional<std::string>& held);
 
 // Hands the bytes of the input to take piece by piece: held, when the input
 // was read whole, else the rest of the input as it comes.

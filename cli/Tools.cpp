@@ -48,13 +48,14 @@ bool isRegularFile(const std::string& name) {
     return name != standardInputName && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The encoding of the result: the one asked for, else the first list's.
+platform::TextEncoding outputEncoding(const platform::TextEncoding& first, const Command& command) {
+    return command.outputEncoding.value_or(first);
+}
+
 // The format of the result: the first list's, in the encoding asked for.
-lists::ListFormat outputFormat(lists::ListFormat format, const Command& command) {
-    if (command.outputEncoding) {
-        format.encoding = command.outputEncoding->encoding;
-        format.byteOrderMark = command.outputEncoding->byteOrderMark;
-    }
-    return format;
+lists::ListFormat outputFormat(const lists::ListFormat& format, const Command& command) {
+    return {outputEncoding(format, command), format.lineBreak};
 }
 
 // The lists a result was made of, as a failure names their lines.
@@ -97,8 +98,7 @@ void writeLines(const std::vector<std::string_view>& lines, const lists::ListFor
     const platform::Encoding read = readEncoding(sources, format);
     // Text read from UTF-16 may hold units that UTF-8 cannot.
     if (zeroTerminated ||
-        (format == lists::ListFormat{lists::ListFormat{}.encoding, false, format.lineBreak} &&
-         !platform::isUtf16(read))) {
+        (platform::TextEncoding(format) == platform::TextEncoding{} && !platform::isUtf16(read))) {
         const std::string_view brk =
             zeroTerminated ? std::string_view("\0", 1) : lists::lineBreakBytes(format.lineBreak);
         // Sorted lines lie scattered over the input: asking for the lines a
@@ -333,9 +333,9 @@ void affix(const Command& command, const ToolContext& context) {
     // A file is read through first for its encoding (and a NUL, which would
     // refuse it before anything is written); other input is held whole.
     std::optional<std::string> held;
-    const lists::DetectedEncoding encoding = inputEncoding(input, command, held);
+    const platform::TextEncoding encoding = inputEncoding(input, command, held);
     // The stream writes each line's break itself; the encoder only encodes.
-    lists::ListFormat format = outputFormat({encoding.encoding, encoding.byteOrderMark}, command);
+    const platform::TextEncoding format = outputEncoding(encoding, command);
     const bool sameEncoding = format.encoding == encoding.encoding;
     const std::string affixes = command.prefix + command.suffix;
     // Lines decoded from an encoding go back into it; only the texts added or

@@ -5,7 +5,7 @@
 namespace lists {
 
 AffixStream::AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath,
-                         DetectedEncoding encoding)
+                         platform::TextEncoding encoding)
     : prefix_(prefix), suffix_(suffix), decoder_(std::move(shownPath), encoding) {}
 
 void AffixStream::emit(std::string_view line, std::string& out) {
@@ -67,8 +67,8 @@ void AffixStream::finish(std::string& out) {
 }
 
 EncodedAffixStream::EncodedAffixStream(std::string_view prefix, std::string_view suffix,
-                                       std::string shownPath, DetectedEncoding input,
-                                       const ListFormat& output)
+                                       std::string shownPath, platform::TextEncoding input,
+                                       const platform::TextEncoding& output)
     : stream_(prefix, suffix, shownPath, input), encoder_(output, input.encoding),
       shownPath_(std::move(shownPath)), encodingName_(platform::encodingName(output.encoding)),
       linesPerLine_(1 + countBreaks(prefix) + countBreaks(suffix)) {}

@@ -19,7 +19,7 @@ class AffixStream {
   public:
     // shownPath names the file in a failure's message; encoding is the file's.
     AffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath,
-                DetectedEncoding encoding = {});
+                platform::TextEncoding encoding = {});
 
     // Takes the next bytes of the file and appends to out the result of every
     // line they end. Throws platform::Failure when the bytes hold a NUL, as
@@ -51,7 +51,7 @@ class AffixStream {
 class EncodedAffixStream {
   public:
     EncodedAffixStream(std::string_view prefix, std::string_view suffix, std::string shownPath,
-                       DetectedEncoding input, const ListFormat& output);
+                       platform::TextEncoding input, const platform::TextEncoding& output);
 
     // Appends to out the bytes of every line the block ends; nothing more once
     // a line could not be encoded.

@@ -198,8 +198,8 @@ void EncodingDetector::countSequences(std::string_view piece) {
     damagedRuns_ = damagedRuns;
 }
 
-DetectedEncoding EncodingDetector::result(const std::string& shownPath,
-                                          platform::Encoding legacy) const {
+platform::TextEncoding EncodingDetector::result(const std::string& shownPath,
+                                                platform::Encoding legacy) const {
     using platform::Encoding;
     const std::string_view start = start_;
     if (start.starts_with("\xEF\xBB\xBF"))
@@ -233,8 +233,8 @@ void EncodingDetector::refuseEarly(const std::string& shownPath) const {
         throw platform::Failure::notATextNorUtf16(shownPath);
 }
 
-DetectedEncoding detectEncoding(std::string_view bytes, const std::string& shownPath,
-                                platform::Encoding legacy) {
+platform::TextEncoding detectEncoding(std::string_view bytes, const std::string& shownPath,
+                                      platform::Encoding legacy) {
     EncodingDetector detector;
     detector.feed(bytes);
     return detector.result(shownPath, legacy);

@@ -27,13 +27,6 @@
 
 namespace lists {
 
-struct DetectedEncoding {
-    platform::Encoding encoding = platform::Encoding::Utf8;
-    bool byteOrderMark = false;
-
-    bool operator==(const DetectedEncoding&) const = default;
-};
-
 // Reads a file's bytes piece by piece, in order, and then decides.
 class EncodingDetector {
   public:
@@ -43,7 +36,7 @@ class EncodingDetector {
     bool markFound() const;
     // Throws platform::Failure naming shownPath for NUL bytes in a file that
     // is not UTF-16. legacy is the page for a file that is not Unicode.
-    DetectedEncoding result(const std::string& shownPath, platform::Encoding legacy) const;
+    platform::TextEncoding result(const std::string& shownPath, platform::Encoding legacy) const;
     // Throws as result() once the bytes so far hold a NUL and no bytes that
     // may follow can make them UTF-16: a stream that never ends stops there.
     void refuseEarly(const std::string& shownPath) const;
@@ -82,7 +75,7 @@ class EncodingDetector {
 };
 
 // The rule over bytes held whole.
-DetectedEncoding detectEncoding(std::string_view bytes, const std::string& shownPath,
-                                platform::Encoding legacy);
+platform::TextEncoding detectEncoding(std::string_view bytes, const std::string& shownPath,
+                                      platform::Encoding legacy);
 
 } // namespace lists

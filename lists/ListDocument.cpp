@@ -2,16 +2,15 @@
 
 namespace lists {
 
-std::string describeEncoding(platform::Encoding encoding, bool byteOrderMark) {
-    std::string name = platform::encodingName(encoding);
-    if (byteOrderMark)
+std::string describeEncoding(const platform::TextEncoding& encoding) {
+    std::string name = platform::encodingName(encoding.encoding);
+    if (encoding.byteOrderMark)
         name += " con BOM";
     return name;
 }
 
 std::string describeFormat(const ListFormat& format) {
-    return describeEncoding(format.encoding, format.byteOrderMark) +
-           (format.lineBreak == LineBreak::CrLf ? ", CR LF" : ", LF");
+    return describeEncoding(format) + (format.lineBreak == LineBreak::CrLf ? ", CR LF" : ", LF");
 }
 
 } // namespace lists

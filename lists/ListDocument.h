@@ -11,9 +11,8 @@
 
 namespace lists {
 
-struct ListFormat {
-    platform::Encoding encoding = platform::Encoding::Utf8;
-    bool byteOrderMark = false;
+// The encoding and its mark are one value, which a format is and adds its break to.
+struct ListFormat : platform::TextEncoding {
     LineBreak lineBreak = LineBreak::Lf;
 
     bool operator==(const ListFormat&) const = default;
@@ -22,7 +21,7 @@ struct ListFormat {
 // What a person reads of a format: "Windows-1252, CR LF", "UTF-8 con BOM, LF".
 std::string describeFormat(const ListFormat& format);
 // The encoding alone: "UTF-16 LE con BOM".
-std::string describeEncoding(platform::Encoding encoding, bool byteOrderMark);
+std::string describeEncoding(const platform::TextEncoding& encoding);
 
 struct ListDocument {
     std::string text; // UTF-8, LF after every line that had a break

@@ -24,8 +24,8 @@ size_t firstBreakAt(std::string_view text) {
 
 // The encoding of a file on disk: a pass over its bytes, or only its start
 // when the user chose the encoding.
-DetectedEncoding encodingOfFile(const std::string& path, const std::string& shownPath,
-                                ReadEncoding encoding, platform::Progress* progress) {
+platform::TextEncoding encodingOfFile(const std::string& path, const std::string& shownPath,
+                                      ReadEncoding encoding, platform::Progress* progress) {
     platform::FileReader file(path, shownPath);
     if (encoding)
         return chosenEncoding(*encoding, file.next());
@@ -43,12 +43,12 @@ DetectedEncoding encodingOfFile(const std::string& path, const std::string& show
 
 } // namespace
 
-DetectedEncoding chosenEncoding(Encoding encoding, std::string_view fileStart) {
+platform::TextEncoding chosenEncoding(Encoding encoding, std::string_view fileStart) {
     const std::string_view mark = platform::byteOrderMark(encoding);
     return {encoding, !mark.empty() && fileStart.starts_with(mark)};
 }
 
-ListFileDecoder::ListFileDecoder(std::string shownPath, DetectedEncoding encoding)
+ListFileDecoder::ListFileDecoder(std::string shownPath, platform::TextEncoding encoding)
     : shownPath_(std::move(shownPath)), encoding_(encoding), decoder_(encoding.encoding),
       markLeft_(encoding.byteOrderMark ? platform::byteOrderMark(encoding.encoding).size() : 0) {}
 
@@ -131,7 +131,7 @@ std::string_view ListFileReader::next() {
 
 ListDocument parseListBytes(std::string bytes, const std::string& shownPath,
                             ReadEncoding encoding) {
-    const DetectedEncoding detected =
+    const platform::TextEncoding detected =
         encoding ? chosenEncoding(*encoding, bytes)
                  : detectEncoding(bytes, shownPath, platform::legacyEncodingFromEnvironment());
     ListFileDecoder decoder(shownPath, detected);
@@ -194,8 +194,7 @@ std::optional<size_t> firstUnencodableLine(std::string_view text, Encoding encod
         return std::nullopt;
     std::string bytes;
     if (const std::optional<Unencodable> refused =
-            ListFileEncoder(ListFormat{encoding, false, LineBreak::Lf}, Encoding::Utf8)
-                .append(text, bytes))
+            ListFileEncoder(platform::TextEncoding{encoding}, Encoding::Utf8).append(text, bytes))
         return refused->line;
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ namespace lists {
 using ReadEncoding = std::optional<platform::Encoding>;
 
 // The encoding of bytes that begin with fileStart when the user chose encoding.
-DetectedEncoding chosenEncoding(platform::Encoding encoding, std::string_view fileStart);
+platform::TextEncoding chosenEncoding(platform::Encoding encoding, std::string_view fileStart);
 
 // A list file's bytes turned into a list area's text piece by piece as they
 // are read, so that a large file need not be held whole on the way: the
@@ -31,7 +31,7 @@ DetectedEncoding chosenEncoding(platform::Encoding encoding, std::string_view fi
 // first break is CR LF, else LF.
 class ListFileDecoder {
   public:
-    ListFileDecoder(std::string shownPath, DetectedEncoding encoding);
+    ListFileDecoder(std::string shownPath, platform::TextEncoding encoding);
 
     // The text of the next piece of the file; it may be empty. A view into
     // piece or into the decoder, valid until the next call. Throws
@@ -45,13 +45,13 @@ class ListFileDecoder {
     // The file's first line break as soon as the pieces so far settle it.
     std::optional<LineBreak> firstBreak() const { return break_; }
     // The file's format, once every piece is decoded.
-    ListFormat format() const { return {encoding_.encoding, encoding_.byteOrderMark, lineBreak()}; }
+    ListFormat format() const { return {encoding_, lineBreak()}; }
 
   private:
     std::string_view breakLines(std::string_view text);
 
     std::string shownPath_;
-    DetectedEncoding encoding_;
+    platform::TextEncoding encoding_;
     platform::Decoder decoder_;
     size_t markLeft_;     // bytes of the byte-order mark still to drop
     std::string decoded_; // the last piece's text, when it was not UTF-8
@@ -111,6 +111,10 @@ class ListFileEncoder {
   public:
     explicit ListFileEncoder(const ListFormat& format,
                              std::optional<platform::Encoding> read = std::nullopt);
+    // Text whose line breaks are already the file's: every byte as it is.
+    explicit ListFileEncoder(const platform::TextEncoding& encoding,
+                             std::optional<platform::Encoding> read = std::nullopt)
+        : ListFileEncoder(ListFormat{encoding, LineBreak::Lf}, read) {}
     // Appends the bytes of text to out. Throws platform::Failure naming the
     // line and the first character that the encoding cannot hold.
     void encode(std::string_view text, std::string& out);

@@ -45,6 +45,14 @@ std::optional<Encoding> encodingFromName(std::string_view name);
 // The byte-order mark of an encoding; empty for the legacy pages.
 std::string_view byteOrderMark(Encoding encoding);
 
+// An encoding as a file holds it: with its byte-order mark or without.
+struct TextEncoding {
+    Encoding encoding = Encoding::Utf8;
+    bool byteOrderMark = false;
+
+    bool operator==(const TextEncoding&) const = default;
+};
+
 // The ANSI page of a language, from a locale name such as "pl_PL.UTF-8":
 // Windows-1252 unless the language has a page of its own.
 Encoding legacyEncodingOf(std::string_view localeName);

@@ -105,7 +105,7 @@ std::optional<SessionText> readSessionText(const std::string& directory) {
     if (!platform::fileExists(path))
         return std::nullopt;
     lists::ListDocument file = lists::readListFile(path, std::string(sessionFileName));
-    return SessionText{std::move(file.text), {file.format.encoding, file.format.byteOrderMark}};
+    return SessionText{std::move(file.text), file.format};
 }
 
 std::optional<SessionFile> readSessionFile(const std::string& directory) {
@@ -140,7 +140,7 @@ constexpr platform::Encoding Utf8 = platform::Encoding::Utf8;
 // text that starts where they start (a U+FEFF first would be taken for a mark).
 bool readAsUtf8(std::string_view bytes) {
     try {
-        const lists::DetectedEncoding found = lists::detectEncoding(
+        const platform::TextEncoding found = lists::detectEncoding(
             bytes, std::string(sessionFileName), platform::legacyEncodingFromEnvironment());
         return found.encoding == Utf8 && !found.byteOrderMark;
     } catch (const platform::Failure&) {
@@ -150,12 +150,10 @@ bool readAsUtf8(std::string_view bytes) {
 
 } // namespace
 
-std::string sessionFileBytes(const lists::LineList& lines, lists::DetectedEncoding encoding) {
-    const std::string text = lines.Text();
+std::string sessionFileBytes(const lists::LineList& lines, platform::TextEncoding encoding) {
+    const std::string text = lines.Text(); // CR LF breaks already
     std::string bytes;
-    if (encoding.byteOrderMark)
-        bytes.append(platform::byteOrderMark(encoding.encoding));
-    if (platform::encode(encoding.encoding, text, bytes)) {
+    if (lists::ListFileEncoder(encoding).append(text, bytes)) {
         // UTF-8 keeps every character. Stray bytes among them could make the
         // next start take the file for a legacy page, a first U+FEFF for a
         // mark: then a mark of its own says UTF-8.
@@ -166,7 +164,7 @@ std::string sessionFileBytes(const lists::LineList& lines, lists::DetectedEncodi
 }
 
 void writeSessionFile(const std::string& directory, const lists::LineList& lines,
-                      lists::DetectedEncoding encoding) {
+                      platform::TextEncoding encoding) {
     platform::writeFileAtomically(sessionFilePath(directory), sessionFileBytes(lines, encoding),
                                   std::string(sessionFileName));
 }

@@ -4,8 +4,8 @@
 // the directory the program was started in.
 
 #include "TreeTemplate.h"
-#include "lists/EncodingDetection.h"
 #include "lists/LineList.h"
+#include "platform/Encoding.h"
 
 #include <array>
 #include <optional>
@@ -49,12 +49,12 @@ std::string sessionFilePath(const std::string& directory);
 // is read.
 struct SessionText {
     std::string text;
-    lists::DetectedEncoding encoding;
+    platform::TextEncoding encoding;
 };
 // A session file's lines, and its encoding.
 struct SessionFile {
     lists::LineList lines;
-    lists::DetectedEncoding encoding;
+    platform::TextEncoding encoding;
 };
 
 // The session file in directory, or nothing when it holds no such file (a
@@ -72,12 +72,12 @@ std::string keepSessionFileAside(const std::string& directory);
 
 // The bytes of a session file of lines in encoding; in UTF-8 when that
 // encoding cannot hold every character.
-std::string sessionFileBytes(const lists::LineList& lines, lists::DetectedEncoding encoding);
+std::string sessionFileBytes(const lists::LineList& lines, platform::TextEncoding encoding);
 
 // Replaces the session file in directory atomically, in encoding; in UTF-8
 // when that encoding cannot hold every character. Throws platform::Failure
 // naming the file as "Tarnelv1.INI".
 void writeSessionFile(const std::string& directory, const lists::LineList& lines,
-                      lists::DetectedEncoding encoding = {});
+                      platform::TextEncoding encoding = {});
 
 } // namespace tree

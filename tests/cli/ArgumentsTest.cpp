@@ -85,7 +85,7 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
           {},
           {},
           platform::Encoding::Windows1252,
-          cli::OutputEncoding{platform::Encoding::Utf16Le, true}}},
+          platform::TextEncoding{platform::Encoding::Utf16Le, true}}},
         {"auto finds each list's encoding",
          {"sort", "--encoding", "utf-8", "--encoding", "auto", "x"},
          {Tool::Sort, {}, false, "", "", L{"x"}, {}, {}, {}, {}}},
@@ -108,12 +108,7 @@ TEST(Arguments, ReadsEachCommandWithItsOptionsAnywhere) {
         EXPECT_EQ(c.output, row.want.output) << row.name;
         EXPECT_EQ(c.locale, row.want.locale) << row.name;
         EXPECT_EQ(c.encoding, row.want.encoding) << row.name;
-        EXPECT_EQ(c.outputEncoding.has_value(), row.want.outputEncoding.has_value()) << row.name;
-        if (c.outputEncoding && row.want.outputEncoding) {
-            EXPECT_EQ(c.outputEncoding->encoding, row.want.outputEncoding->encoding) << row.name;
-            EXPECT_EQ(c.outputEncoding->byteOrderMark, row.want.outputEncoding->byteOrderMark)
-                << row.name;
-        }
+        EXPECT_EQ(c.outputEncoding, row.want.outputEncoding) << row.name;
     }
 }
 

@@ -54,10 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lists::EncodingDetector detector;
         for (size_t at = 0; at < file.size(); at += step)
             detector.feed(file.substr(at, step));
-        const lists::DetectedEncoding encoding =
+        const platform::TextEncoding encoding =
             detector.result("f", platform::legacyEncodingFromEnvironment());
-        lists::EncodedAffixStream stream(prefix, suffix, "f", encoding,
-                                         {encoding.encoding, encoding.byteOrderMark});
+        lists::EncodedAffixStream stream(prefix, suffix, "f", encoding, encoding);
         for (size_t at = 0; at < file.size(); at += step)
             stream.feed(file.substr(at, step), streamed);
         stream.finish(streamed);

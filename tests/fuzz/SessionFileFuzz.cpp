@@ -13,7 +13,7 @@ namespace {
 
 struct Read {
     tree::TreeTemplate t;
-    lists::DetectedEncoding encoding;
+    platform::TextEncoding encoding;
 };
 
 // A session file's bytes as the window reads them at start.
@@ -25,7 +25,7 @@ std::optional<Read> read(const std::string& bytes) {
         return std::nullopt;
     }
     Read r;
-    r.encoding = {file.format.encoding, file.format.byteOrderMark};
+    r.encoding = file.format;
     if (!tree::applySessionLines(lists::LineList::fromSplitText(lists::splitLines(file.text)), r.t))
         return std::nullopt;
     return r;

@@ -22,10 +22,9 @@ std::string wholeFileResult(const std::string& bytes, const std::string& prefix,
 // The stream's bytes for the same file, cut into blocks at the given ends.
 std::string streamed(const std::string& bytes, const std::vector<size_t>& cuts,
                      const std::string& prefix, const std::string& suffix) {
-    const lists::DetectedEncoding encoding =
+    const platform::TextEncoding encoding =
         lists::detectEncoding(bytes, "list.txt", platform::legacyEncodingFromEnvironment());
-    lists::EncodedAffixStream stream(prefix, suffix, "list.txt", encoding,
-                                     {encoding.encoding, encoding.byteOrderMark});
+    lists::EncodedAffixStream stream(prefix, suffix, "list.txt", encoding, encoding);
     std::string out;
     size_t start = 0;
     for (size_t cut : cuts) {
@@ -93,7 +92,7 @@ TEST(AffixStream, AgreesWithTheWholeFileOnRandomBytesAndBlocks) {
 }
 
 TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
-    const std::pair<std::string, lists::DetectedEncoding> rows[] = {
+    const std::pair<std::string, platform::TextEncoding> rows[] = {
         {std::string("ab\ncd\0e", 7), {}},
         {std::string("\xFF\xFEh\0\0\0i\0", 8), {platform::Encoding::Utf16Le, true}},
     };
@@ -101,7 +100,7 @@ TEST(AffixStream, RefusesANulInAnyBlockAsOpeningTheFileWould) {
         "Cannot open file list.txt: it holds NUL bytes and is not a text file";
     for (const auto& row : rows) {
         const std::string& bytes = row.first; // lambdas cannot capture structured bindings in clang
-        const lists::DetectedEncoding& encoding = row.second;
+        const platform::TextEncoding& encoding = row.second;
         for (size_t cut = 1; cut < bytes.size(); ++cut) {
             lists::AffixStream stream("", "", "list.txt", encoding);
             std::string out;

@@ -16,10 +16,10 @@
 #include <random>
 #include <tuple>
 
-using lists::DetectedEncoding;
 using lists::LineBreak;
 using lists::ListFormat;
 using platform::Encoding;
+using platform::TextEncoding;
 using testing_support::failureOf;
 using testing_support::TempDir;
 
@@ -47,7 +47,7 @@ TEST(EncodingDetection, OneRuleForEveryFile) {
     struct Row {
         const char* name;
         std::string bytes;
-        DetectedEncoding encoding;
+        platform::TextEncoding encoding;
         std::optional<std::string> text; // when the row shows the text too
     };
     const Row rows[] = {
@@ -150,14 +150,15 @@ TEST(EncodingDetection, ShortLegacyListsAndDamagedUtf8) {
     };
     for (const Row& row : rows) {
         EXPECT_EQ(lists::detectEncoding(row.bytes, "f.txt", row.legacy),
-                  (DetectedEncoding{row.read, false}))
+                  (platform::TextEncoding{row.read, false}))
             << row.name;
         // However the file is cut into pieces, the rule reads it the same.
         for (size_t cut = 1; cut < row.bytes.size(); ++cut) {
             lists::EncodingDetector detector;
             detector.feed(std::string_view(row.bytes).substr(0, cut));
             detector.feed(std::string_view(row.bytes).substr(cut));
-            EXPECT_EQ(detector.result("f.txt", row.legacy), (DetectedEncoding{row.read, false}))
+            EXPECT_EQ(detector.result("f.txt", row.legacy),
+                      (platform::TextEncoding{row.read, false}))
                 << row.name << ", cut at " << cut;
         }
         const lists::ListDocument file = lists::parseListBytes(row.bytes, "f.txt", row.read);
@@ -219,7 +220,7 @@ TEST(EncodingDetection, Utf16WithoutAMarkInAnyScript) {
             detector.refuseEarly("f.txt");
             detector.feed(std::string_view(row.bytes).substr(cut));
             EXPECT_EQ(detector.result("f.txt", Encoding::Windows1251),
-                      (DetectedEncoding{*row.read, false}))
+                      (platform::TextEncoding{*row.read, false}))
                 << row.name << ", cut at " << cut;
         }
         const lists::ListDocument file = lists::parseListBytes(row.bytes, "f.txt");

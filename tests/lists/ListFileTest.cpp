@@ -126,7 +126,7 @@ TEST(ListFileDecoder, PiecesOfAnySizeGiveTheTextOfTheWholeFile) {
                                  std::string("\xFE\xFF\xD8=", 4)};
     for (const std::string& bytes : files) {
         const lists::ListDocument whole = lists::parseListBytes(bytes, "x");
-        const lists::DetectedEncoding encoding =
+        const platform::TextEncoding encoding =
             lists::detectEncoding(bytes, "x", Encoding::Windows1252);
         for (size_t size = 1; size <= std::max<size_t>(bytes.size(), 1); ++size) {
             lists::ListFileDecoder decoder("x", encoding);

@@ -246,7 +246,7 @@ TEST(SessionFile, IsReadInItsEncodingAndWrittenBackInIt) {
     struct Row {
         const char* name;
         std::string bytes;
-        lists::DetectedEncoding encoding;
+        platform::TextEncoding encoding;
     };
     std::string utf16;
     for (const char c :
