@@ -5,7 +5,6 @@
 #include "lists/CompareActions.h"
 #include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
-#include "platform/LocaleName.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -93,11 +92,8 @@ void ComparePage::showCompared(
         lists::Lines, lists::Lines, const platform::Collator&, platform::Progress*)>& compare) {
     QElapsedTimer started;
     started.start();
-    std::optional<platform::Collator> caseSensitive;
-    if (caseSensitive_->isChecked())
-        caseSensitive.emplace(platform::localeFromEnvironment(),
-                              platform::CollatorOptions{true, false});
-    const platform::Collator& collator = caseSensitive ? *caseSensitive : context_.collator;
+    const platform::Collator collator =
+        context_.collator.withOptions({.caseSensitive = caseSensitive_->isChecked()});
     const std::string_view text1 = list1_.text();
     const std::string_view text2 = list2_.text();
     std::string result;

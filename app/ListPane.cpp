@@ -11,7 +11,6 @@
 #include "platform/QtText.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ListArea.h"
-#include "platform/LocaleName.h"
 
 #include <filesystem>
 #include <functional>
@@ -81,7 +80,8 @@ double workShare(size_t input) {
 
 QString ListPane::lineCountText() const {
     const size_t n = area_->lineCount();
-    QString text = spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
+    QString text =
+        spanishNumber(n) + (n == 1 ? QStringLiteral(" línea") : QStringLiteral(" líneas"));
     if (const QString detail = lineCountDetail(); !detail.isEmpty())
         text += QStringLiteral(" (") + detail + QStringLiteral(")");
     return text;
@@ -125,11 +125,9 @@ void ListPane::applyTool(lists::ListTool tool) {
     context_.runBusy([&] {
         QElapsedTimer started;
         started.start();
-        std::optional<platform::Collator> numeric;
-        if (tool == lists::ListTool::NaturalOrder || tool == lists::ListTool::NaturalDescending)
-            numeric.emplace(platform::localeFromEnvironment(),
-                            platform::CollatorOptions{false, true});
-        const platform::Collator& collator = numeric ? *numeric : context_.collator;
+        const platform::Collator collator =
+            context_.collator.withOptions({.numeric = tool == lists::ListTool::NaturalOrder ||
+                                                      tool == lists::ListTool::NaturalDescending});
         const std::string_view list = text();
         std::string result;
         widgets::LongCommand command =
