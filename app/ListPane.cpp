@@ -2,6 +2,7 @@
 
 #include "EncodingMenu.h"
 #include "FormBuilder.h"
+#include "ListCommand.h"
 #include "ListToolsMenu.h"
 #include "RecentFiles.h"
 #include "lists/ListFile.h"
@@ -122,36 +123,25 @@ void ListPane::showLineCount() {
 }
 
 void ListPane::applyTool(lists::ListTool tool) {
-    context_.runBusy([&] {
-        QElapsedTimer started;
-        started.start();
+    const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
         const platform::Collator collator =
             context_.collator.withOptions({.numeric = tool == lists::ListTool::NaturalOrder ||
                                                       tool == lists::ListTool::NaturalDescending});
-        const std::string_view list = text();
-        std::string result;
-        widgets::LongCommand command =
-            context_.longCommand(QStringLiteral("Aplicando la herramienta..."), started);
-        if (!command.run(
-                [&](platform::Progress& progress) {
-                    lists::namingMemory("change", {list}, [&] {
-                        result = lists::joinLines(
-                            lists::applyListTool(tool,
-                                                 lists::splitLines(list, '\n', &progress).lines,
-                                                 collator, &progress),
-                            &progress);
-                    });
-                },
-                workShare(list.size())))
-            return;
-        // A large result fills in pieces, the window repainting between them; a
-        // fill is one undo step too, but keeps only the one text it replaced.
-        if (result.size() > widgets::ListArea::largeText)
-            area_->setTextWithProgress(result, command.box());
-        else
-            area_->replaceText(result);
-        showLineCount();
-    });
+        return ListResult(lists::joinLines(
+            lists::applyListTool(tool, in[0].lines, collator, &progress), &progress));
+    };
+    runListCommand(context_,
+                   {QStringLiteral("Aplicando la herramienta..."), "change", {this}, *this, work});
+}
+
+void ListPane::replaceText(std::string_view text, widgets::ProgressBox& box) {
+    // A large text fills in pieces, the window repainting between them; a fill
+    // is one undo step too, but keeps only the one text it replaced.
+    if (text.size() > widgets::ListArea::largeText)
+        area_->setTextWithProgress(text, box);
+    else
+        area_->replaceText(text);
+    showLineCount();
 }
 
 std::string_view ListPane::text() const {
