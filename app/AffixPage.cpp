@@ -43,7 +43,11 @@ void AffixPage::process() {
     const std::string prefix = platform::fromQString(prefixEdit_->text());
     const std::string suffix = platform::fromQString(suffixEdit_->text());
     const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
-        return ListResult(lists::addAffixes(prefix, suffix, in[0].lines, &progress));
+        const size_t lines = in[0].lines.size();
+        return ListResult(lists::addAffixes(prefix, suffix, in[0].lines, &progress),
+                          lines == 1 ? QStringLiteral("se agregó el texto a 1 línea")
+                                     : QStringLiteral("se agregó el texto a ") +
+                                           spanishNumber(lines) + QStringLiteral(" líneas"));
     };
     runListCommand(
         context_,

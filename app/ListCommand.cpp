@@ -59,8 +59,8 @@ bool runListCommand(const PageContext& context, const ListCommand& command) {
             command.result.replaceText(result.text, run.box());
         else
             command.result.show(result.text, command.inputs.front()->format(), &run.box());
-        if (!result.detail.isEmpty())
-            command.result.explainLineCount(result.detail);
+        // Said until the next command: a command without a word clears the last one's.
+        command.result.explainLineCount(result.detail);
         shown = true;
     });
     return shown;

@@ -28,8 +28,9 @@ struct ListResult {
         : text(std::move(text)), detail(std::move(detail)) {}
 
     std::string text;
-    // What the result is made of, shown beside its line count ("5 de la lista
-    // 1, 3 de la lista 2"); empty for none.
+    // What the command did or what its result is made of, said beside the
+    // result's line count until the next command ("se quitaron 32 líneas
+    // repetidas", "5 de la lista 1, 3 de la lista 2"); empty for nothing.
     QString detail;
 };
 

@@ -122,13 +122,44 @@ void ListPane::showLineCount() {
     lineCount_->setToolTip(whole ? QString() : text);
 }
 
+namespace {
+
+// What a tool that drops lines did: "se quitaron 32 líneas repetidas".
+QString removedLines(size_t removed, const QString& kind) {
+    if (removed == 0)
+        return QStringLiteral("no se quitó ninguna línea");
+    if (removed == 1)
+        return QStringLiteral("se quitó 1 línea") +
+               (kind.isEmpty() ? kind : QStringLiteral(" ") + kind);
+    return QStringLiteral("se quitaron ") + spanishNumber(removed) + QStringLiteral(" líneas") +
+           (kind.isEmpty() ? kind : QStringLiteral(" ") + kind + QStringLiteral("s"));
+}
+
+QString toolWord(lists::ListTool tool, size_t removed) {
+    switch (tool) {
+    case lists::ListTool::RemoveDuplicates:
+        return removedLines(removed, QStringLiteral("repetida"));
+    case lists::ListTool::RemoveBlankLines:
+        return removedLines(removed, QStringLiteral("vacía"));
+    case lists::ListTool::KeepRepeated:
+    case lists::ListTool::KeepUnique:
+        return removedLines(removed, QString());
+    default:
+        return QString(); // the same lines, which the list shows in their new order
+    }
+}
+
+} // namespace
+
 void ListPane::applyTool(lists::ListTool tool) {
     const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
         const platform::Collator collator =
             context_.collator.withOptions({.numeric = tool == lists::ListTool::NaturalOrder ||
                                                       tool == lists::ListTool::NaturalDescending});
-        return ListResult(lists::joinLines(
-            lists::applyListTool(tool, in[0].lines, collator, &progress), &progress));
+        const std::vector<std::string_view> kept =
+            lists::applyListTool(tool, in[0].lines, collator, &progress);
+        return ListResult(lists::joinLines(kept, &progress),
+                          toolWord(tool, in[0].lines.size() - kept.size()));
     };
     runListCommand(context_,
                    {QStringLiteral("Aplicando la herramienta..."), "change", {this}, *this, work});

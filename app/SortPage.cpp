@@ -40,8 +40,11 @@ SortPage::SortPage(const PageContext& context, QWidget* parent)
 void SortPage::sort() {
     const lists::SortOrder order = sortOrderOf(orderGroup_->ItemIndex());
     const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
-        return ListResult(lists::joinLines(
-            lists::sortLines(order, in[0].lines, context_.collator, &progress), &progress));
+        return ListResult(
+            lists::joinLines(lists::sortLines(order, in[0].lines, context_.collator, &progress),
+                             &progress),
+            order == lists::SortOrder::Text ? QStringLiteral("ordenada izquierda-derecha")
+                                            : QStringLiteral("ordenada derecha-izquierda"));
     };
     runListCommand(context_,
                    {QStringLiteral("Ordenando la lista..."), "sort", {&source_}, result_, work});
