@@ -62,6 +62,7 @@ class TreePage : public QWidget {
     QComboBox* volumeBox_;                      // DriveComboBox1
     QListWidget* directoryList_;                // DirectoryListBox1
     QPushButton* createButton_;                 // BitBtn8
+    QLabel* createdLabel_; // what the last "Crear directorios" made, under the root's box
     widgets::ListArea* sessionList_;            // Memo10, hidden: the session needs no widget here
     QGroupBox* templateBox_;                    // GroupBox3
     QLabel* baseLabel_;                         // Label6
