@@ -1,9 +1,9 @@
 #include "AffixPage.h"
 
 #include "FormBuilder.h"
+#include "ListCommand.h"
 #include "PageKeys.h"
 #include "lists/Affix.h"
-#include "lists/MemoryFailure.h"
 #include "platform/QtText.h"
 
 #include <limits>
@@ -40,33 +40,18 @@ AffixPage::AffixPage(const PageContext& context, QWidget* parent)
 }
 
 void AffixPage::process() {
-    context_.runBusy([this] {
-        QElapsedTimer started;
-        started.start();
-        const std::string prefix = platform::fromQString(prefixEdit_->text());
-        const std::string suffix = platform::fromQString(suffixEdit_->text());
-        const std::string_view input = source_.text();
-        std::string result;
-        bool done = false;
-        widgets::LongCommand command =
-            context_.longCommand(QStringLiteral("Agregando el texto..."), started);
-        try {
-            done = command.run(
-                [&](platform::Progress& progress) {
-                    lists::namingMemory("add the texts to", {input}, [&] {
-                        result = lists::addAffixes(prefix, suffix,
-                                                   lists::splitLines(input, '\n', &progress).lines,
-                                                   &progress);
-                    });
-                },
-                workShare(input.size()));
-        } catch (...) {
-            result_.clear(); // a failed run leaves no stale result; a cancelled one changes nothing
-            throw;
-        }
-        if (done)
-            result_.show(result, source_.format(), &command.box());
-    });
+    const std::string prefix = platform::fromQString(prefixEdit_->text());
+    const std::string suffix = platform::fromQString(suffixEdit_->text());
+    const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
+        const size_t lines = in[0].lines.size();
+        return ListResult(lists::addAffixes(prefix, suffix, in[0].lines, &progress),
+                          lines == 1 ? QStringLiteral("se agregó el texto a 1 línea")
+                                     : QStringLiteral("se agregó el texto a ") +
+                                           spanishNumber(lines) + QStringLiteral(" líneas"));
+    };
+    runListCommand(
+        context_,
+        {QStringLiteral("Agregando el texto..."), "add the texts to", {&source_}, result_, work});
 }
 
 } // namespace app

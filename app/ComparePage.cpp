@@ -1,10 +1,9 @@
 #include "ComparePage.h"
 
 #include "FormBuilder.h"
+#include "ListCommand.h"
 #include "PageKeys.h"
 #include "lists/CompareActions.h"
-#include "lists/MemoryFailure.h"
-#include "platform/LocaleName.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
@@ -27,6 +26,19 @@ static_assert(std::end(lists::compareActions)[-1].action == lists::CompareAction
 QString captionOf(lists::CompareAction action) {
     const std::string_view caption = lists::compareActionRow(action).caption;
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+// The compared lines as the result and, where they came from both lists, how
+// many from each.
+ListResult compared(const std::vector<std::string_view>& lines, std::string_view list1,
+                    platform::Progress& progress) {
+    const size_t fromFirst = lists::linesWithin(lines, list1, &progress);
+    const size_t fromSecond = lines.size() - fromFirst;
+    ListResult result(lists::joinLines(lines, &progress));
+    if (fromFirst > 0 && fromSecond > 0)
+        result.detail = spanishNumber(fromFirst) + QStringLiteral(" de la lista 1, ") +
+                        spanishNumber(fromSecond) + QStringLiteral(" de la lista 2");
+    return result;
 }
 
 } // namespace
@@ -91,57 +103,31 @@ lists::CompareOptions ComparePage::options() const {
 void ComparePage::showCompared(
     const std::function<std::vector<std::string_view>(
         lists::Lines, lists::Lines, const platform::Collator&, platform::Progress*)>& compare) {
-    QElapsedTimer started;
-    started.start();
-    std::optional<platform::Collator> caseSensitive;
-    if (caseSensitive_->isChecked())
-        caseSensitive.emplace(platform::localeFromEnvironment(),
-                              platform::CollatorOptions{true, false});
-    const platform::Collator& collator = caseSensitive ? *caseSensitive : context_.collator;
-    const std::string_view text1 = list1_.text();
-    const std::string_view text2 = list2_.text();
-    std::string result;
-    size_t fromFirst = 0, fromSecond = 0;
-    widgets::LongCommand command =
-        context_.longCommand(QStringLiteral("Comparando las listas..."), started);
-    if (!command.run(
-            [&](platform::Progress& progress) {
-                lists::namingMemory("compare", {text1, text2}, [&] {
-                    const std::vector<std::string_view> lines = compare(
-                        lists::splitLines(text1, '\n', &progress).lines,
-                        lists::splitLines(text2, '\n', &progress).lines, collator, &progress);
-                    fromFirst = lists::linesWithin(lines, text1, &progress);
-                    fromSecond = lines.size() - fromFirst;
-                    result = lists::joinLines(lines, &progress);
-                });
-            },
-            workShare(text1.size() + text2.size())))
-        return;
-    result_.show(result, list1_.format(), &command.box());
-    // Where the lines came from both lists, say how many from each.
-    if (fromFirst > 0 && fromSecond > 0)
-        result_.explainLineCount(spanishNumber(fromFirst) + QStringLiteral(" de la lista 1, ") +
-                                 spanishNumber(fromSecond) + QStringLiteral(" de la lista 2"));
+    const platform::CollatorOptions rules{.caseSensitive = caseSensitive_->isChecked()};
+    const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
+        const platform::Collator collator = context_.collator.withOptions(rules);
+        return compared(compare(in[0].lines, in[1].lines, collator, &progress), in[0].text,
+                        progress);
+    };
+    runListCommand(
+        context_,
+        {QStringLiteral("Comparando las listas..."), "compare", {&list1_, &list2_}, result_, work});
 }
 
 void ComparePage::unite() {
-    context_.runBusy([this] {
-        showCompared([this](lists::Lines list1, lists::Lines list2, const platform::Collator& c,
-                            platform::Progress* progress) {
-            return lists::unionOfLists(list1, list2, c, options(), progress);
-        });
+    showCompared([this](lists::Lines list1, lists::Lines list2, const platform::Collator& c,
+                        platform::Progress* progress) {
+        return lists::unionOfLists(list1, list2, c, options(), progress);
     });
 }
 
 void ComparePage::extract() {
-    context_.runBusy([this] {
-        const auto action = compareActionOf(actionGroup_->ItemIndex());
-        if (!action)
-            return;
-        showCompared([&](lists::Lines list1, lists::Lines list2, const platform::Collator& c,
-                         platform::Progress* progress) {
-            return lists::compareLists(*action, list1, list2, c, options(), progress);
-        });
+    const auto action = compareActionOf(actionGroup_->ItemIndex());
+    if (!action)
+        return;
+    showCompared([&](lists::Lines list1, lists::Lines list2, const platform::Collator& c,
+                     platform::Progress* progress) {
+        return lists::compareLists(*action, list1, list2, c, options(), progress);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "EncodingMenu.h"
 #include "FormBuilder.h"
+#include "ListCommand.h"
 #include "ListToolsMenu.h"
 #include "RecentFiles.h"
 #include "lists/ListFile.h"
@@ -122,39 +123,57 @@ void ListPane::showLineCount() {
     lineCount_->setToolTip(whole ? QString() : text);
 }
 
+namespace {
+
+// What a tool that drops lines did: "se quitaron 32 líneas repetidas".
+QString removedLines(size_t removed, const QString& kind) {
+    if (removed == 0)
+        return QStringLiteral("no se quitó ninguna línea");
+    if (removed == 1)
+        return QStringLiteral("se quitó 1 línea") +
+               (kind.isEmpty() ? kind : QStringLiteral(" ") + kind);
+    return QStringLiteral("se quitaron ") + spanishNumber(removed) + QStringLiteral(" líneas") +
+           (kind.isEmpty() ? kind : QStringLiteral(" ") + kind + QStringLiteral("s"));
+}
+
+QString toolWord(lists::ListTool tool, size_t removed) {
+    switch (tool) {
+    case lists::ListTool::RemoveDuplicates:
+        return removedLines(removed, QStringLiteral("repetida"));
+    case lists::ListTool::RemoveBlankLines:
+        return removedLines(removed, QStringLiteral("vacía"));
+    case lists::ListTool::KeepRepeated:
+    case lists::ListTool::KeepUnique:
+        return removedLines(removed, QString());
+    default:
+        return QString(); // the same lines, which the list shows in their new order
+    }
+}
+
+} // namespace
+
 void ListPane::applyTool(lists::ListTool tool) {
-    context_.runBusy([&] {
-        QElapsedTimer started;
-        started.start();
-        std::optional<platform::Collator> numeric;
-        if (tool == lists::ListTool::NaturalOrder || tool == lists::ListTool::NaturalDescending)
-            numeric.emplace(platform::localeFromEnvironment(),
-                            platform::CollatorOptions{false, true});
-        const platform::Collator& collator = numeric ? *numeric : context_.collator;
-        const std::string_view list = text();
-        std::string result;
-        widgets::LongCommand command =
-            context_.longCommand(QStringLiteral("Aplicando la herramienta..."), started);
-        if (!command.run(
-                [&](platform::Progress& progress) {
-                    lists::namingMemory("change", {list}, [&] {
-                        result = lists::joinLines(
-                            lists::applyListTool(tool,
-                                                 lists::splitLines(list, '\n', &progress).lines,
-                                                 collator, &progress),
-                            &progress);
-                    });
-                },
-                workShare(list.size())))
-            return;
-        // A large result fills in pieces, the window repainting between them; a
-        // fill is one undo step too, but keeps only the one text it replaced.
-        if (result.size() > widgets::ListArea::largeText)
-            area_->setTextWithProgress(result, command.box());
-        else
-            area_->replaceText(result);
-        showLineCount();
-    });
+    const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
+        const platform::Collator collator =
+            context_.collator.withOptions({.numeric = tool == lists::ListTool::NaturalOrder ||
+                                                      tool == lists::ListTool::NaturalDescending});
+        const std::vector<std::string_view> kept =
+            lists::applyListTool(tool, in[0].lines, collator, &progress);
+        return ListResult(lists::joinLines(kept, &progress),
+                          toolWord(tool, in[0].lines.size() - kept.size()));
+    };
+    runListCommand(context_,
+                   {QStringLiteral("Aplicando la herramienta..."), "change", {this}, *this, work});
+}
+
+void ListPane::replaceText(std::string_view text, widgets::ProgressBox& box) {
+    // A large text fills in pieces, the window repainting between them; a fill
+    // is one undo step too, but keeps only the one text it replaced.
+    if (text.size() > widgets::ListArea::largeText)
+        area_->setTextWithProgress(text, box);
+    else
+        area_->replaceText(text);
+    showLineCount();
 }
 
 std::string_view ListPane::text() const {

@@ -65,6 +65,9 @@ class ListPane {
     // the command's, which a large fill goes on in.
     void show(std::string_view text, const lists::ListFormat& format,
               widgets::ProgressBox* box = nullptr);
+    // Replaces the text with a tool's result, as one undo step, in the format
+    // it has. box: the command's, which a large fill goes on in.
+    void replaceText(std::string_view text, widgets::ProgressBox& box);
     // Adds to the line count what it is made of ("5 de la lista 1, ..."),
     // until the text changes.
     void explainLineCount(const QString& detail);

@@ -1,8 +1,8 @@
 #include "SortPage.h"
 
 #include "FormBuilder.h"
+#include "ListCommand.h"
 #include "PageKeys.h"
-#include "lists/MemoryFailure.h"
 #include "widgets/RadioGroup.h"
 
 #include <QPushButton>
@@ -38,35 +38,16 @@ SortPage::SortPage(const PageContext& context, QWidget* parent)
 }
 
 void SortPage::sort() {
-    context_.runBusy([this] {
-        QElapsedTimer started;
-        started.start();
-        const lists::SortOrder order = sortOrderOf(orderGroup_->ItemIndex());
-        const std::string_view text = source_.text();
-        std::string sorted;
-        bool done = false;
-        widgets::LongCommand command =
-            context_.longCommand(QStringLiteral("Ordenando la lista..."), started);
-        try {
-            done = command.run(
-                [&](platform::Progress& progress) {
-                    lists::namingMemory("sort", {text}, [&] {
-                        sorted = lists::joinLines(
-                            lists::sortLines(order, lists::splitLines(text, '\n', &progress).lines,
-                                             context_.collator, &progress),
-                            &progress);
-                    });
-                },
-                workShare(text.size()));
-        } catch (...) {
-            // A failed sort leaves no stale result; a cancelled one leaves the
-            // result as it was.
-            result_.clear();
-            throw;
-        }
-        if (done)
-            result_.show(sorted, source_.format(), &command.box());
-    });
+    const lists::SortOrder order = sortOrderOf(orderGroup_->ItemIndex());
+    const auto work = [&](std::span<const ListInput> in, platform::Progress& progress) {
+        return ListResult(
+            lists::joinLines(lists::sortLines(order, in[0].lines, context_.collator, &progress),
+                             &progress),
+            order == lists::SortOrder::Text ? QStringLiteral("ordenada izquierda-derecha")
+                                            : QStringLiteral("ordenada derecha-izquierda"));
+    };
+    runListCommand(context_,
+                   {QStringLiteral("Ordenando la lista..."), "sort", {&source_}, result_, work});
 }
 
 } // namespace app

@@ -1,8 +1,10 @@
 #include "TreePage.h"
 
 #include "FormBuilder.h"
+#include "ListPane.h"
 #include "lists/ListText.h"
 #include "platform/FileSystem.h"
+#include "platform/QtText.h"
 #include "platform/TextCodec.h"
 #include "tree/Creation.h"
 #include "tree/Preview.h"
@@ -12,6 +14,7 @@
 #include "widgets/TreeView.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <limits>
@@ -36,6 +39,11 @@ TreePage::TreePage(const PageContext& context, std::string startDirectory, QWidg
     directoryList_ = place(new QListWidget(rootBox_), "DirectoryListBox1", 8, 48, 201, 161);
     createButton_ = button(this, "BitBtn8", QStringLiteral("Crear directorios"), 688, 448, 129, 41);
     sessionList_ = listArea(this, "Memo10", 16, 272, 185, 89);
+    // The free room under the root's box, above the hidden Memo10.
+    createdLabel_ = label(this, "createdLabel", QString(), 8, 232);
+    createdLabel_->setGeometry(8, 232, 217, 36);
+    createdLabel_->setWordWrap(true);
+    createdLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sessionList_->hide();
 
     templateBox_ =
@@ -124,11 +132,52 @@ void TreePage::updatePreview() {
     context_.run([this] { widgets::showTree(*preview_, tree::buildPreview(readTemplate())); });
 }
 
+namespace {
+
+// The system's file system, counting what it is asked and what it does.
+class CountingFileSystem final : public platform::FileSystem {
+  public:
+    bool directoryExists(const std::string& path) override {
+        const bool exists = system_.directoryExists(path);
+        existed += exists;
+        return exists;
+    }
+    bool createDirectory(const std::string& path) override {
+        const bool made = system_.createDirectory(path);
+        (made ? created : failed) += 1;
+        return made;
+    }
+    size_t existed = 0;
+    size_t created = 0;
+    size_t failed = 0;
+
+  private:
+    platform::SystemFileSystem system_;
+};
+
+} // namespace
+
 void TreePage::createDirectories() {
-    context_.run([this] {
-        platform::SystemFileSystem fileSystem;
-        tree::createTree(rootDirectory(), readTemplate(), fileSystem, context_.dialogs);
-    });
+    createdLabel_->clear();
+    createdLabel_->setToolTip(QString());
+    CountingFileSystem fileSystem;
+    const std::string root = rootDirectory();
+    context_.run([&] { tree::createTree(root, readTemplate(), fileSystem, context_.dialogs); });
+    // A failure has its own message; a refused name made nothing.
+    QString word;
+    if (fileSystem.created > 0) {
+        const QString path = platform::toQString(root);
+        word =
+            (fileSystem.created == 1
+                 ? QStringLiteral("Se creó 1 directorio en ")
+                 : QStringLiteral("Se crearon ") + spanishNumber(fileSystem.created) +
+                       QStringLiteral(" directorios en ")) +
+            createdLabel_->fontMetrics().elidedText(path, Qt::ElideMiddle, createdLabel_->width());
+        createdLabel_->setToolTip(word.endsWith(path) ? QString() : path);
+    } else if (fileSystem.failed == 0 && fileSystem.existed > 0) {
+        word = QStringLiteral("Ya existían todos");
+    }
+    createdLabel_->setText(word);
 }
 
 void TreePage::loadSession() {

@@ -58,16 +58,17 @@ class TreePage : public QWidget {
     bool keepUnreadSession_ = false;
     platform::TextEncoding sessionEncoding_; // the session file's; UTF-8 when new
 
-    QGroupBox* rootBox_;                        // GroupBox1
-    QComboBox* volumeBox_;                      // DriveComboBox1
-    QListWidget* directoryList_;                // DirectoryListBox1
-    QPushButton* createButton_;                 // BitBtn8
-    widgets::ListArea* sessionList_;            // Memo10, hidden: the session needs no widget here
-    QGroupBox* templateBox_;                    // GroupBox3
-    QLabel* baseLabel_;                         // Label6
-    QLabel* levelTwoLabel_;                     // Label7
-    QLabel* levelThreeLabel_;                   // Label13
-    QLineEdit* baseName_;                       // Edit1
+    QGroupBox* rootBox_;             // GroupBox1
+    QComboBox* volumeBox_;           // DriveComboBox1
+    QListWidget* directoryList_;     // DirectoryListBox1
+    QPushButton* createButton_;      // BitBtn8
+    QLabel* createdLabel_;           // what the last "Crear directorios" made, under the root's box
+    widgets::ListArea* sessionList_; // Memo10, hidden: the session needs no widget here
+    QGroupBox* templateBox_;         // GroupBox3
+    QLabel* baseLabel_;              // Label6
+    QLabel* levelTwoLabel_;          // Label7
+    QLabel* levelThreeLabel_;        // Label13
+    QLineEdit* baseName_;            // Edit1
     widgets::ListArea* levelTwoNames_;          // Memo8
     widgets::ListArea* levelThreeNames_;        // Memo5
     QLabel* affixesLabel_;                      // Label14

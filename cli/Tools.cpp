@@ -126,7 +126,8 @@ void writeLines(const std::vector<std::string_view>& lines, const lists::ListFor
 
 // The collator the command asks for: the locale's, numeric or case-sensitive.
 platform::Collator collatorFor(const Command& command, const std::string& locale) {
-    return platform::Collator(locale, {command.caseSensitive, command.natural});
+    return platform::Collator(locale,
+                              {.caseSensitive = command.caseSensitive, .numeric = command.natural});
 }
 
 lists::CompareOptions compareOptions(const Command& command) {

@@ -10,7 +10,7 @@ std::string groupedCount(size_t count, char separator) {
 }
 
 platform::Failure notEnoughMemoryFor(std::string_view task,
-                                     std::initializer_list<std::string_view> texts) {
+                                     std::span<const std::string_view> texts) {
     // Counted without taking memory: there is none to spare.
     size_t lines = 0;
     size_t bytes = 0;

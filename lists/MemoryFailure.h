@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,11 @@ std::string groupedCount(size_t count, char separator = ',');
 // The failure for a task ("sort", "compare") on texts of lines that ran out of
 // memory: "Not enough memory to sort 10,000,000 lines (350 MB)".
 platform::Failure notEnoughMemoryFor(std::string_view task,
-                                     std::initializer_list<std::string_view> texts);
+                                     std::span<const std::string_view> texts);
+inline platform::Failure notEnoughMemoryFor(std::string_view task,
+                                            std::initializer_list<std::string_view> texts) {
+    return notEnoughMemoryFor(task, std::span(texts.begin(), texts.size()));
+}
 
 // Runs work; a std::bad_alloc from it becomes notEnoughMemoryFor(task, texts).
 template <class Work>

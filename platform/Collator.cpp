@@ -35,7 +35,8 @@ bool isAsciiDigit(unsigned char c) {
 
 } // namespace
 
-Collator::Collator(const std::string& icuLocale, CollatorOptions options) {
+Collator::Collator(const std::string& icuLocale, CollatorOptions options)
+    : locale_(icuLocale), options_(options) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icuLocale.empty() ? icu::Locale::getRoot()
                                                  : icu::Locale::createCanonical(icuLocale.c_str());
@@ -252,8 +253,8 @@ void Collator::buildOrderTable() {
 Collator::~Collator() = default;
 
 Collator::Collator(const Collator& other)
-    : icu_(other.icu_->clone()), simple_(other.simple_), forms_(other.forms_),
-      order_(other.order_) {}
+    : locale_(other.locale_), options_(other.options_), icu_(other.icu_->clone()),
+      simple_(other.simple_), forms_(other.forms_), order_(other.order_) {}
 
 void Collator::appendSortKey(std::string_view line, std::string& out) const {
     thread_local std::u16string text;

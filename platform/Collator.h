@@ -39,6 +39,12 @@ class Collator {
     Collator(const Collator& other);
     Collator& operator=(const Collator&) = delete;
 
+    const std::string& locale() const { return locale_; }
+    const CollatorOptions& options() const { return options_; }
+    // The same locale's collator under other rules: how every command that
+    // asks for rules of its own gets its collator.
+    Collator withOptions(CollatorOptions options) const { return Collator(locale_, options); }
+
     // Appends the sort key of a line (bytes as the text codec reads them).
     void appendSortKey(std::string_view line, std::string& out) const;
     std::string sortKey(std::string_view line) const;
@@ -100,6 +106,8 @@ class Collator {
     bool simpleEquivalent(const std::u16string& text, std::string& out) const;
     void appendKeyOfText(const std::u16string& text, std::string& out) const;
 
+    std::string locale_;
+    CollatorOptions options_;
     std::unique_ptr<icu::Collator> icu_;
     std::shared_ptr<const SimpleAlphabet> simple_;
     std::shared_ptr<const SimpleAlphabet> forms_; // the alphabet of the equality forms, if any

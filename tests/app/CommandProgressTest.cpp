@@ -25,6 +25,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -191,6 +192,24 @@ TEST_P(CommandProgress, ClosingTheWindowCancelsTheCommandAndKeepsTheWindow) {
     EXPECT_TRUE(seen.box);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(areaText(GetParam().result(form)) == before) << "the result changed";
+}
+
+// One rule on every page: a failed command says what it could not do and
+// leaves no stale result. A result area of its own is emptied; a tool's list,
+// its input too, stays as it was.
+TEST_P(CommandProgress, AFailedCommandIsShownAndLeavesNoStaleResult) {
+    window.setCommandPace([] { throw std::bad_alloc(); });
+    GetParam().start(form);
+
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].starts_with("Not enough memory to ")) << dialogs.errors[0];
+    const bool tool = before == input;
+    EXPECT_TRUE(areaText(GetParam().result(form)) == (tool ? input : std::string()))
+        << "the result area holds " << areaText(GetParam().result(form)).size() << " bytes";
+    for (widgets::ListArea* area : GetParam().inputs(form))
+        EXPECT_TRUE(areaText(area) == input) << "an input changed";
+    EXPECT_EQ(progressBox(window), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandProgress, testing::ValuesIn(commands),

@@ -74,6 +74,43 @@ TEST_F(ListToolsWindow, EachToolChangesItsAreaInPlaceAndOneUndoBringsTheListBack
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// A tool that drops lines says how many under its list, until the next
+// command; one that only orders them says nothing.
+TEST_F(ListToolsWindow, ToolsThatDropLinesSayHowManyUntilTheNextCommand) {
+    const std::string list = "b\n\nA\n  a \nB\nimg10\nimg2\n";
+    const std::string many = [] {
+        std::string text;
+        for (int i = 0; i < 1235; ++i)
+            text += "x\n";
+        return text;
+    }();
+    struct Row {
+        const std::string& list;
+        const char* tool;
+        const char* count;
+    };
+    const Row rows[] = {
+        {list, "Quitar duplicados", "6 líneas (se quitó 1 línea repetida)"},
+        {many, "Quitar duplicados", "1 línea (se quitaron 1.234 líneas repetidas)"},
+        {list, "Quitar líneas vacías", "6 líneas (se quitó 1 línea vacía)"},
+        {list, "Mantener solo las repetidas", "1 línea (se quitaron 6 líneas)"},
+        {list, "Mantener solo las únicas", "5 líneas (se quitaron 2 líneas)"},
+        {"x\ny\n", "Quitar duplicados", "2 líneas (no se quitó ninguna línea)"},
+        {"x\ny\n", "Invertir el orden", "2 líneas"},
+    };
+    for (const Row& row : rows) {
+        setAreaText(form.Memo1, row.list);
+        useTool(form.Memo1, QString::fromUtf8(row.tool));
+        EXPECT_EQ(form.Memo1->accessibleDescription().toStdString(), row.count) << row.tool;
+    }
+    // The word of one tool goes with the next, even where the list keeps its size.
+    setAreaText(form.Memo1, "x\ny\n");
+    useTool(form.Memo1, QStringLiteral("Quitar duplicados"));
+    useTool(form.Memo1, QStringLiteral("Invertir el orden"));
+    EXPECT_EQ(form.Memo1->accessibleDescription(), QStringLiteral("2 líneas"));
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 // A count with what it is made of stays in its room left of the button, at
 // any length: wrapped, or as the count alone with the whole in its tooltip.
 TEST_F(ListToolsWindow, ACountFitsLeftOfItsButtonAtAnyLength) {
@@ -122,7 +159,7 @@ TEST_F(ListToolsWindow, CountsFollowOpenToolsResultsAndTyping) {
     form.BitBtn3->click();
     EXPECT_EQ(countOf("Memo1"), QStringLiteral("1.234 líneas"));
     useTool(form.Memo1, QStringLiteral("Quitar duplicados"));
-    EXPECT_EQ(countOf("Memo1"), QStringLiteral("1.000 líneas"));
+    EXPECT_EQ(countOf("Memo1"), QStringLiteral("1.000 líneas (se quitaron 234 líneas repetidas)"));
     form.RadioGroup1->setItemIndex(0);
     form.BitBtn1->click();
     EXPECT_EQ(countOf("Memo3"), QStringLiteral("1.000 líneas"));

@@ -136,6 +136,29 @@ TEST_F(SortAffixTabs, OrdenarReplacesTheResultAndFollowsTheMode) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// "Ordenar" and "Procesar" say what they did under the result, until the
+// next command.
+TEST_F(SortAffixTabs, OrdenarAndProcesarSayWhatTheyDid) {
+    testing_support::setAreaText(form.Memo6, "casa\nperro\ntaza\ncarro");
+    form.BitBtn2->click();
+    EXPECT_EQ(form.Memo7->accessibleDescription(),
+              QStringLiteral("4 líneas (ordenada derecha-izquierda)"));
+    form.RadioGroup2->item(0)->click();
+    form.BitBtn2->click();
+    EXPECT_EQ(form.Memo7->accessibleDescription(),
+              QStringLiteral("4 líneas (ordenada izquierda-derecha)"));
+
+    for (const auto& [list, count] :
+         {std::pair<std::string, QString>{
+              "a\nb\nc\n", QStringLiteral("3 líneas (se agregó el texto a 3 líneas)")},
+          {"a", QStringLiteral("1 línea (se agregó el texto a 1 línea)")}}) {
+        testing_support::setAreaText(form.Memo11, list);
+        form.BitBtn9->click();
+        EXPECT_EQ(form.Memo12->accessibleDescription(), count) << list;
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 TEST_F(SortAffixTabs, OrdenarUsesTheUsersLocale) {
     form.RadioGroup2->setItemIndex(0);
     testing_support::setAreaText(form.Memo6, "ñu\nOso\nnz\nárbol\narbol\n\nZeta");

@@ -209,6 +209,18 @@ TEST_F(TreeTab, CreateDirectoriesMakesTheTreeUnderTheOpenDirectory) {
                                          "post2/pre3subitem" + std::to_string(j) + "post3"));
     EXPECT_TRUE(dialogs.confirmations.empty());
     EXPECT_TRUE(dialogs.messages.empty());
+
+    // What it made is said under the root's box, until the next creation.
+    auto* said = window.findChild<QLabel*>(QStringLiteral("createdLabel"));
+    ASSERT_NE(said, nullptr);
+    const QString path = QString::fromStdString(start);
+    EXPECT_TRUE(said->text().startsWith(QStringLiteral("Se crearon 17 directorios en ")))
+        << said->text().toStdString();
+    EXPECT_TRUE(said->text().endsWith(path) || said->toolTip() == path)
+        << "the root, whole or in the tooltip";
+    EXPECT_FALSE(said->geometry().intersects(form.GroupBox1->geometry()));
+    form.BitBtn8->click();
+    EXPECT_EQ(said->text(), QStringLiteral("Ya existían todos"));
 }
 
 TEST_F(TreeTab, TheNameListsStartWithNothingToUndo) {

@@ -45,6 +45,32 @@ TEST(Collator, SpanishOrderPutsEnyeAfterN) {
     EXPECT_LT(collator.sortKey("b"), collator.sortKey("C")) << "case does not split the order";
 }
 
+// A command that asks for rules of its own gets the same locale's collator
+// under them: Spanish order, and the case or the numbers as asked.
+TEST(Collator, WithOptionsKeepsTheLocaleAndTakesTheRules) {
+    const platform::Collator spanish("es_ES");
+    struct Row {
+        platform::CollatorOptions options;
+        bool casaEqualsCASA;
+        bool img2BeforeImg10;
+    };
+    for (const Row& row : {Row{{}, true, false}, Row{{.caseSensitive = true}, false, false},
+                           Row{{.numeric = true}, true, true},
+                           Row{{.caseSensitive = true, .numeric = true}, false, true}}) {
+        const platform::Collator other = spanish.withOptions(row.options);
+        const auto name = testing::Message() << "case-sensitive " << row.options.caseSensitive
+                                             << ", numeric " << row.options.numeric;
+        EXPECT_EQ(other.locale(), "es_ES") << name;
+        EXPECT_EQ(other.options().caseSensitive, row.options.caseSensitive) << name;
+        EXPECT_EQ(other.options().numeric, row.options.numeric) << name;
+        EXPECT_LT(other.sortKey("nube"), other.sortKey("ñandú")) << name;
+        EXPECT_EQ(other.equal("Casa", "CASA"), row.casaEqualsCASA) << name;
+        EXPECT_EQ(other.sortKey("img2") < other.sortKey("img10"), row.img2BeforeImg10) << name;
+        EXPECT_EQ(platform::Collator(other).options().numeric, row.options.numeric)
+            << "a copy keeps the rules, " << name;
+    }
+}
+
 // A list tool must not merge "1.5" and "15": punctuation and spaces count,
 // even where a locale's rules (Thai) or its keywords would make them ignorable.
 TEST(Collator, PunctuationAndSpacesCountInEveryLocale) {
