@@ -23,8 +23,13 @@ std::string reasonOf(TextLookup lookup, int error) {
     if (!lookup)
         return english;
     const std::string text = lookup(reasons, english.c_str());
-    // A reason the catalogue lacks is the system's, in its own words.
-    return text != english ? text : std::string(std::strerror(error));
+    if (text != english)
+        return text;
+    // A reason the catalogue lacks is the system's, in its own words, where
+    // the window speaks another language than English; the process's locale
+    // alone does not say which language the window speaks.
+    const bool translating = lookup(messages, "Out of memory") != std::string("Out of memory");
+    return translating ? std::string(std::strerror(error)) : english;
 }
 
 // The message of parts with its texts looked up (English when lookup is null).
